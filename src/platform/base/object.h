@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <concepts>
+#include <string>
+
+#include "platform/base/type.h"
+
+class Object;
+
+/// What the handles of one object share. It outlives the object for as long as a handle does.
+struct Anchor {
+  Object* object;
+  int users;
+};
+
+/// An object's stand-in inside the interpreter, which lets go of the object when that is destroyed.
+struct ObjectProxy {
+  void (*detach)(ObjectProxy&);
+};
+
+/// The counted base of everything that a script can hold. Make one with `New<T>()` and keep it in a `Ref<T>`.
+/// Counting is safe from any thread; handles, proxies and destruction belong to the main thread.
+class Object {
+ public:
+  static constexpr Type kType{"Lib.Object", nullptr};
+
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  virtual const Type& GetType() const { return kType; }
+  /// What `tostring` gives a script; the class's name unless overridden.
+  virtual std::string ToString() const;
+
+  /// Whether the object has ended although its memory is still there. Only engine objects end that way.
+  bool IsDestroyed() const { return m_destroyed; }
+
+  void AddReference() const { m_references.fetch_add(1, std::memory_order_relaxed); }
+  void DropReference() const {
+    if (m_references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  int ReferenceCount() const { return m_references.load(std::memory_order_relaxed); }
+
+  ObjectProxy* AttachedProxy() const { return m_proxy; }
+  void AttachProxy(ObjectProxy* proxy) const { m_proxy = proxy; }
+
+ protected:
+  /// Empties every handle and takes the object away from the scripts. The caller holds a reference meanwhile.
+  void MarkDestroyed();
+
+ private:
+  friend class HandleBase;
+
+  void CutHandles();
+
+  mutable std::atomic<int> m_references = 0;
+  bool m_destroyed = false;
+  mutable Anchor* m_anchor = nullptr;
+  mutable ObjectProxy* m_proxy = nullptr;
+};
+
+template <class T>
+concept ObjectClass = std::derived_from<T, Object>;
+
+/// The object as a `T`, or null when it is none.
+template <ObjectClass T>
+T* As(Object* object) {
+  static_assert(std::same_as<decltype(&T::GetType), const Type& (T::*)() const>, "the class needs an OBJECT line");
+  return object && object->GetType().IsA(T::kType) ? static_cast<T*>(object) : nullptr;
+}
+template <ObjectClass T>
+const T* As(const Object* object) {
+  return As<T>(const_cast<Object*>(object));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+/// A library that is found at run time: "lib<name>.so" beside the program, or else wherever the system keeps libraries.
+/// It is loaded when the first of its entries is needed, and stays loaded.
+class SharedLibrary {
+ public:
+  explicit constexpr SharedLibrary(const char* name) : m_name(name) {}
+
+  /// The address of an entry; a failure that names what is missing, the library or the entry.
+  void* Find(const char* entry);
+
+ private:
+  const char* m_name;
+  std::mutex m_lock;
+  void* m_handle = nullptr;
+};
+
+/// An entry of a run-time library, declared once with its C signature and resolved at its first call:
+///
+///     inline LibraryEntry<void(int)> CAccountShowToolbar{core, "CAccountShowToolbar"};
+template <class Signature>
+class LibraryEntry;
+
+template <class Result, class... Args>
+class LibraryEntry<Result(Args...)> {
+ public:
+  constexpr LibraryEntry(SharedLibrary& library, const char* name) : m_library(library), m_name(name) {}
+
+  Result operator()(Args... args) const {
+    void* address = m_address;
+    if (!address) m_address = address = m_library.Find(m_name);
+    return reinterpret_cast<Result (*)(Args...)>(address)(args...);
+  }
+
+ private:
+  SharedLibrary& m_library;
+  const char* m_name;
+  mutable std::atomic<void*> m_address = nullptr;
+};
