@@ -12,8 +12,12 @@ class SharedLibrary {
 
   /// The address of an entry; a failure that names what is missing, the library or the entry.
   void* Find(const char* entry);
+  /// Whether the library has an entry that it may leave out. A missing library is still a failure.
+  bool Has(const char* entry) { return Lookup(entry) != nullptr; }
 
  private:
+  void* Lookup(const char* entry);
+
   const char* m_name;
   std::mutex m_lock;
   void* m_handle = nullptr;

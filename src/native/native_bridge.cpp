@@ -1,0 +1,99 @@
+#include "native/native_bridge.h"
+
+#include "core/runloop.h"
+#include "native/native_core.h"
+#include "native/permission_manager.h"
+#include "native/slash_manager.h"
+#include "platform/base/log.h"
+#include "platform/engine/scene/service.h"
+
+namespace Zarn {
+namespace {
+
+struct HostOperations {
+  using Methods = std::map<std::string, NativeBridge::HostOperation>;
+
+  std::map<std::string, Methods> classes = {
+      {"Zarn.PermissionManager",
+       {{"OnPermissionGranted", [](auto) { PermissionManager::OnPermissionGranted(); }},
+        {"OnPermissionDenied", [](auto) { PermissionManager::OnPermissionDenied(); }}}},
+      {"Zarn.SlashManager", {{"OnAllSplashFinish", [](auto) { SlashManager::OnAllSplashFinish(); }}}},
+  };
+};
+
+/// A call from Java on its way to the main thread.
+class NativeEvent : public RunloopObserver {
+ public:
+  NativeEvent(const char* className, const char* methodName, CDictionary* parameters)
+      : m_className(NativeCore::Copy(className).value_or("")),
+        m_methodName(NativeCore::Copy(methodName).value_or("")),
+        m_parameters(NativeHelper::ParseDictionary(parameters)) {}
+
+  void Operate() override {
+    const auto& classes = Engine::Service<HostOperations>().classes;
+    const auto methods = classes.find(m_className);
+    if (methods == classes.end()) return Log::Info("NativeBridge class not found {}", m_className);
+    const auto method = methods->second.find(m_methodName);
+    if (method == methods->second.end()) return Log::Info("NativeBridge method not found {}", m_methodName);
+
+    // A copy, because the operation may restart the scripts, which enters it anew.
+    const NativeBridge::HostOperation operation = method->second;
+    OptionalText failure;
+    try {
+      operation(m_parameters);
+    } catch (const std::exception& caught) {
+      failure = caught.what();
+    }
+    if (failure) Log::Error("{}", *failure);
+  }
+
+ private:
+  std::string m_className;
+  std::string m_methodName;
+  Ref<StringMap> m_parameters;
+};
+
+void OnJavaCall(const char* className, const char* methodName, CDictionary* parameters) {
+  Log::Guard([&] { Runloop::Add(New<NativeEvent>(className, methodName, parameters)); });
+}
+
+}  // namespace
+
+void NativeBridge::Init() {
+  NativeCore::Attach();
+  CORE(CNativeBridgeSetCallback)(OnJavaCall);
+}
+
+void NativeBridge::AddHostOperation(std::string className, std::string methodName, HostOperation operation) {
+  Engine::Service<HostOperations>().classes[std::move(className)][std::move(methodName)] = std::move(operation);
+}
+
+void NativeBridge::CallStaticVoidMethod(Name className, Name methodName, Map map) {
+  CORE(CNativeBridgeCallStaticVoidMethod)(className, methodName, map);
+}
+
+int NativeBridge::CallStaticIntMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticIntMethod)(className, methodName, map);
+}
+
+float NativeBridge::CallStaticFloatMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticFloatMethod)(className, methodName, map);
+}
+
+std::int64_t NativeBridge::CallStaticLongMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticLongMethod)(className, methodName, map);
+}
+
+double NativeBridge::CallStaticDoubleMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticDoubleMethod)(className, methodName, map);
+}
+
+OptionalText NativeBridge::CallStaticStringMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticStringMethod)(className, methodName, map);
+}
+
+bool NativeBridge::CallStaticBoolMethod(Name className, Name methodName, Map map) {
+  return CORE(CNativeBridgeCallStaticBoolMethod)(className, methodName, map) == 1;
+}
+
+}  // namespace Zarn

@@ -1,0 +1,32 @@
+#include "native/slash_manager.h"
+
+#include "native/native_bridge.h"
+#include "native/native_core.h"
+#include "platform/base/log.h"
+#include "platform/engine/scene/service.h"
+
+namespace Zarn {
+namespace {
+
+constexpr char kJavaClass[] = "com/zarn/lib/SplashManager";
+
+}  // namespace
+
+void SlashManager::NotifyFirstFrameFinish() {
+  bool& notified = Engine::Service<Statics>().IsNotified;
+  if (notified) return;
+  NativeBridge::CallStaticVoidMethod(kJavaClass, "onFirstFrameFinish", nullptr);
+  notified = true;
+}
+
+bool SlashManager::HasSplash() { return NativeBridge::CallStaticBoolMethod(kJavaClass, "hasSplash", nullptr); }
+
+void SlashManager::OnAllSplashFinish() {
+  auto& callback = Engine::Service<Statics>().DidAllSplashFinished;
+  callback();
+  callback = nullptr;
+  Log::Info("OnAllSplashFinish");
+  NativeCore::CallActivityMethod("InitalizeSdkInGameApp");
+}
+
+}  // namespace Zarn
