@@ -9,6 +9,17 @@
 #include "platform/engine/scene/world.h"
 
 namespace Engine {
+namespace {
+
+void Build(const SceneFile& file, TreeBuilder& builder) {
+  Concerning(file.name + ".scene", [&] {
+    const Json json = Json::Parse(file.text);
+    json.AllowOnly({"objects"});
+    builder.Load(json["objects"].Elements(), "Object", file.assets);
+  });
+}
+
+}  // namespace
 
 Scenes::Scenes() {
   Application::Get().AddToFrame(Phase::Input, [this] { LoadNextPending(); });
@@ -38,13 +49,14 @@ void Scenes::LoadNextPending() {
   load->m_done = true;
 }
 
+void Scenes::Check(const SceneFile& file) {
+  TreeBuilder builder;
+  Build(file, builder);
+}
+
 void Scenes::Replace(const SceneFile& file) {
   TreeBuilder builder;
-  Concerning(file.name + ".scene", [&] {
-    const Json json = Json::Parse(file.text);
-    json.AllowOnly({"objects"});
-    builder.Load(json["objects"].Elements(), "Object", file.assets);
-  });
+  Build(file, builder);
 
   for (const auto& root : std::vector(World::Get().Roots())) {
     if (!root->Parent() && !root->IsKeptAcrossScenes()) DestroyImmediate(root.Get());

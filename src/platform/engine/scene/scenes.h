@@ -50,6 +50,9 @@ class Scenes {
   /// Loads at the beginning of a later frame, one scene a frame. An unknown name is a failure at once.
   Ref<SceneLoad> LoadAsync(const std::string& name);
 
+  /// Fails as loading the scene would, and leaves the world as it is.
+  static void Check(const SceneFile& file);
+
   const std::string& ActiveName() const { return m_activeName; }
   /// The active scene's place in the game's list of scenes; -1 for one that is not listed.
   int ActiveBuildIndex() const;

@@ -1,0 +1,145 @@
+#include "content/file_utils.h"
+
+#include <fcntl.h>
+
+#include <filesystem>
+
+#include "content/apk_reader.h"
+#include "content/i18n_utils.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/open_file.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/service.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunkSize = 8192;
+
+const Engine::LaunchOptions& Options() { return Engine::Application::Get().Options(); }
+
+/// The package itself may lie in the writable folder.
+bool IsOnDisk(const std::string& fullPath) {
+  return fullPath.starts_with(Options().dataFolder) && !fullPath.starts_with(ApkReader::Instance().AssetsPath() + "/");
+}
+
+bool Exists(const std::string& fullPath) {
+  return IsOnDisk(fullPath) ? Files::IsFile(fullPath) : ApkReader::Instance().Contains(fullPath);
+}
+
+/// Without a "/" at the end, which would make a link stand for its target.
+fs::path ExistingFolder(std::string dir) {
+  if (!Files::IsFolder(dir)) Fail("there is no folder {}", dir);
+  while (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
+  return dir;
+}
+
+void CopyOnDisk(const std::string& from, const std::string& to) {
+  OpenFile source(from, O_RDONLY);
+  OpenFile target(to, O_WRONLY | O_CREAT | O_TRUNC);
+  std::uint8_t chunk[kChunkSize];
+  while (const std::size_t count = source.Read(chunk)) target.Write({chunk, count});
+}
+
+}  // namespace
+
+FileUtils& FileUtils::Instance() {
+  struct Holder {
+    Ref<FileUtils> instance = new FileUtils;
+  };
+  return *Engine::Service<Holder>().instance;
+}
+
+FileUtils::FileUtils() {
+  const std::string& assets = ApkReader::Instance().AssetsPath();
+  if (const auto setting = I18nUtils::Instance().Setting(); setting && setting->allLang) {
+    for (const std::string& lang : setting->allLang->items)
+      m_searchPathArray->items.push_back(Files::Join(assets, lang));
+  }
+  m_searchPathArray->items.push_back(assets);
+}
+
+std::string FileUtils::FullPathForFilename(const OptionalText& path) {
+  if (!path) return {};
+  const std::string key = ReplaceAll(*path, "\\", "/");
+  if (const auto cached = m_cachedEntries.find(key); cached != m_cachedEntries.end()) {
+    if (!IsOnDisk(cached->second) || Files::IsFile(cached->second)) return cached->second;
+    m_cachedEntries.erase(cached);
+  }
+  if (key.starts_with('/') || Contains(key, ApkReader::Instance().AssetsPath())) {
+    return Exists(key) ? m_cachedEntries[key] = key : std::string();
+  }
+  for (const std::string& root : m_searchPathArray->items) {
+    if (const std::string full = Files::Join(root, key); Exists(full)) return m_cachedEntries[key] = full;
+  }
+  return {};
+}
+
+Bytes FileUtils::ReadFullPath(const std::string& fullPath) {
+  if (IsOnDisk(fullPath)) return Files::Read(fullPath);
+  std::optional<Bytes> content = ApkReader::Instance().ReadAll(fullPath);
+  if (!content) Fail("there is no file {}", fullPath);
+  return std::move(*content);
+}
+
+std::optional<Bytes> FileUtils::GetDataFromFile(const OptionalText& path) {
+  const std::string full = FullPathForFilename(path);
+  return full.empty() ? std::nullopt : std::optional(ReadFullPath(full));
+}
+
+std::string FileUtils::LuaGetDataFromFile(const std::string& path) {
+  I18nUtils& locale = I18nUtils::Instance();
+  std::vector<std::string> candidates = locale.Variants(path);
+  if (const OptionalText remembered = locale.GetLangPath(path); remembered && !candidates.empty()) {
+    candidates.insert(candidates.begin(), *remembered);
+  }
+  const auto variant = std::ranges::find_if(candidates, [this](const std::string& name) { return IsFileExists(name); });
+  const std::string& chosen = variant == candidates.end() ? path : *variant;
+  locale.AddLangPath(path, chosen);
+  const std::optional<Bytes> content = GetDataFromFile(chosen);
+  if (!content) Fail("there is no file {}", path);
+  return std::string(AsText(*content));
+}
+
+void FileUtils::AddSearchPath(const std::string& path, bool front) {
+  auto& roots = m_searchPathArray->items;
+  if (roots.empty() || (front ? roots.front() : roots.back()) != path)
+    roots.insert(front ? roots.begin() : roots.end(), path);
+}
+
+std::string FileUtils::GetWritablePath() const { return Options().dataFolder; }
+bool FileUtils::IsDirectoryExists(const std::string& dir) const { return Files::IsFolder(dir); }
+void FileUtils::CreateDirectory(const std::string& path) const { Files::CreateFolder(path); }
+
+void FileUtils::CleanDirectory(const std::string& dir) const {
+  for (const auto& entry : fs::directory_iterator(ExistingFolder(dir))) fs::remove_all(entry.path());
+}
+
+void FileUtils::DeleteDirectory(const std::string& dir) const { fs::remove_all(ExistingFolder(dir)); }
+
+void FileUtils::Rename(const std::string& oldName, const std::string& newName) const {
+  if (fs::exists(fs::symlink_status(newName))) Fail("cannot rename {}: {} exists", oldName, newName);
+  fs::rename(oldName, newName);
+}
+
+void FileUtils::Copy(const OptionalText& srcPath, const OptionalText& destPath) {
+  if (!srcPath || !destPath) return Log::Info("Source path or destination path can not null when copy");
+  const std::string dest = InWritableFolder(*destPath);
+  const bool onDisk = IsOnDisk(*srcPath);
+  std::error_code absent;
+  if (srcPath == destPath || fs::equivalent(onDisk ? *srcPath : Options().packagePath, dest, absent)) {
+    return Log::Info("Source path and destination path can not same when copy : {}", *srcPath);
+  }
+  if (!onDisk) {
+    if (auto stream = ApkReader::Instance().GetInputStream(*srcPath)) stream->CopyTo(dest, kChunkSize);
+  } else if (Files::IsFile(*srcPath)) {
+    CopyOnDisk(*srcPath, dest);
+  } else {
+    Log::Info("Source file not exists persistentDataPath : {}", *srcPath);
+  }
+}
+
+}  // namespace Zarn
