@@ -62,12 +62,15 @@ class Component : public EngineObject {
   virtual void OnParentChanged() {}
   /// A child has come, gone, changed places or been switched on or off.
   virtual void OnChildrenChanged() {}
+  /// The object's layout rectangle has a new size or pivot. Comes to inactive objects too.
+  virtual void OnRectChanged() {}
 
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
  private:
+  friend class LayoutRect;
   friend class SceneObject;
   friend class World;
   friend class TreeBuilder;
