@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Zarn {
+
+/// Words to be masked, each a regular expression. It finds what their alternation would (the leftmost match, and there
+/// the earliest entry), but plain words go into a trie, so that their number does not matter.
+class WordList {
+ public:
+  /// `list` has commas between its entries. Empty ones are dropped, and a malformed one is skipped with a warning.
+  explicit WordList(std::string_view list);
+  ~WordList();
+
+  /// The text with "**" in place of each match. A match of no length does not count.
+  std::string Mask(std::string_view text) const;
+
+ private:
+  class Pattern;
+  static constexpr int kNoEntry = INT32_MAX;
+
+  struct Match {
+    std::size_t start = std::string_view::npos, end = 0;
+    int entry = kNoEntry;
+  };
+
+  void AddWord(std::string_view word, int entry);
+  Match FindWord(std::string_view text, std::size_t from) const;
+
+  /// The trie: from a node's number and a byte to the next node, and for each node the entry that ends there.
+  std::unordered_map<std::uint64_t, int> m_edges;
+  std::vector<int> m_entryAt{kNoEntry};
+  std::vector<Pattern> m_patterns;
+};
+
+}  // namespace Zarn
