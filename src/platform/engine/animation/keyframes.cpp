@@ -43,6 +43,13 @@ Keyframes Keyframes::FromJson(const Json& json) {
   return {std::move(keys), static_cast<int>(numberCount)};
 }
 
+Keyframes Keyframes::FromJson(const Json& json, int numberCount) {
+  Keyframes keys = FromJson(json);
+  if (!keys.IsEmpty() && keys.NumberCount() != numberCount)
+    json.Refuse(fmt::format("values of {} numbers", numberCount));
+  return keys;
+}
+
 Vector4 Keyframes::At(float time, Vector4 fallback) const {
   if (m_keys.empty()) return fallback;
   const auto next = std::ranges::upper_bound(m_keys, time, {}, &Key::time);
@@ -52,17 +59,9 @@ Vector4 Keyframes::At(float time, Vector4 fallback) const {
   return glm::mix(key.value, next->value, Ease(*key.easing, (time - key.time) / (next->time - key.time)));
 }
 
-AnimationCurve AnimationCurve::FromJson(const Json& json) {
-  AnimationCurve curve{Keyframes::FromJson(json)};
-  if (curve.keys.NumberCount() > 1) json.Refuse("keys of one number each");
-  return curve;
-}
+AnimationCurve AnimationCurve::FromJson(const Json& json) { return {Keyframes::FromJson(json, 1)}; }
 
-ColorGradient ColorGradient::FromJson(const Json& json) {
-  ColorGradient gradient{Keyframes::FromJson(json)};
-  if (!gradient.keys.IsEmpty() && gradient.keys.NumberCount() != 4) json.Refuse("keys of \"#colours\" or [r, g, b, a]");
-  return gradient;
-}
+ColorGradient ColorGradient::FromJson(const Json& json) { return {Keyframes::FromJson(json, 4)}; }
 
 Color ColorGradient::Evaluate(float time) const {
   const Vector4 value = keys.At(time, Vector4(1));

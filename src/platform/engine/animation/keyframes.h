@@ -25,6 +25,8 @@ class Keyframes {
   /// A failure when the keys are out of order.
   Keyframes(std::vector<Key> keys, int numberCount);
   static Keyframes FromJson(const Json& json);
+  /// A failure too unless each value has that many numbers.
+  static Keyframes FromJson(const Json& json, int numberCount);
 
   bool IsEmpty() const { return m_keys.empty(); }
   /// How many of a value's four numbers were given.

@@ -1,10 +1,13 @@
 #include "platform/packages/tween/tween.h"
 
+#include "platform/engine/canvas/graphic.h"
 #include "platform/engine/scene/service.h"
 #include "platform/packages/tween/player.h"
 
 namespace Tween {
 
+using Engine::Graphic;
+using Engine::LayoutRect;
 using Engine::Service;
 using Engine::Transform;
 
@@ -27,6 +30,10 @@ Change& LocalPosition(Transform& transform, Vector3 end, float seconds) {
 
 Change& LocalScale(Transform& transform, Vector3 end, float seconds) {
   return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, seconds);
+}
+
+Change& AnchoredPosition(LayoutRect& rect, Vector2 end, float seconds) {
+  return Property(rect, &LayoutRect::AnchoredPosition, &LayoutRect::SetAnchoredPosition, end, seconds);
 }
 
 int KillByTarget(const Object& target) { return Service<Player>().KillByTarget(target); }

@@ -6,6 +6,11 @@
 #include "platform/packages/tween/change.h"
 #include "platform/packages/tween/sequence.h"
 
+namespace Engine {
+class Graphic;
+class LayoutRect;
+}  // namespace Engine
+
 /// Values that move by themselves:
 ///
 ///     Tween::NewSequence()
@@ -44,6 +49,10 @@ Change& Member(Target& target, Value Target::*member, std::type_identity_t<Value
 
 Change& LocalPosition(Engine::Transform& transform, Vector3 end, float seconds);
 Change& LocalScale(Engine::Transform& transform, Vector3 end, float seconds);
+Change& AnchoredPosition(Engine::LayoutRect& rect, Vector2 end, float seconds);
+Change& GraphicColor(Engine::Graphic& graphic, Color end, float seconds);
+/// Each step leaves red, green and blue as it finds them.
+Change& Alpha(Engine::Graphic& graphic, float end, float seconds);
 
 /// Each tells how many it killed. The motions inside a sequence do not count: give the sequence the target or the id.
 int KillByTarget(const Object& target);
