@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/base/bytes.h"
+#include "platform/base/collections.h"
+#include "platform/base/numbers.h"
+#include "platform/bridge/class_binding.h"
+
+namespace Bridge {
+
+/// What a `std::vector` becomes in the scripts: a copy of fixed length, indexed from 0.
+template <class Element>
+class Array : public Object {
+  OBJECT(Object, "Lib.Array");
+
+  explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
+
+  std::vector<Element> items;
+};
+
+/// Binds one instance of a class template, which has no place in the tree of modules, unless that has been done.
+template <class T>
+void BindInstance(State& state, void (*bind)(ClassBinding<T>&)) {
+  if (state.GetClasses().IsDescribed(T::kType)) return;
+  state.Protect([&](lua_State*) {
+    ClassBinding<T> binding(state, state.GetClasses().Describe(T::kType));
+    bind(binding);
+  });
+}
+
+/// What arrays and lists share.
+template <class T, class Element>
+struct Sequence {
+  static Element Get(T& self, int index) { return self.items[CheckIndex(index, self.items.size())]; }
+  static void Set(T& self, int index, Element value) { self.items[CheckIndex(index, self.items.size())] = value; }
+  static std::size_t Count(T& self) { return self.items.size(); }
+  static std::size_t Length(T& self, Opt<Any>) { return self.items.size(); }
+
+  static int ToTable(lua_State* L) {
+    const auto items = Check<T&>(L, 1).items;
+    lua_createtable(L, static_cast<int>(items.size()), 0);
+    for (int index = 0; const Element& item : items) {
+      Push(L, item);
+      lua_rawseti(L, -2, ++index);
+    }
+    return 1;
+  }
+
+  static void Bind(ClassBinding<T>& binding, const char* countName) {
+    binding.template Indexer<&Get, &Set>();
+    binding.template Method<&ToTable>("ToTable");
+    binding.template Method<&Length>("__len");
+    binding.template Variable<&Count>(countName);
+  }
+};
+
+template <class Element>
+struct BoundOnDemand<Array<Element>> {
+  using T = Array<Element>;
+  static std::string_view Text(T& self) { return AsText(self.items); }
+
+  static void Bind(State& state) {
+    BindInstance<T>(state, [](ClassBinding<T>& binding) {
+      Sequence<T, Element>::Bind(binding, "Length");
+      if constexpr (std::same_as<Element, std::uint8_t>) binding.template Method<&Text>("ToText");
+    });
+  }
+};
+
+template <class Element>
+struct BoundOnDemand<SharedList<Element>> {
+  using T = SharedList<Element>;
+  static void Add(T& self, Element item) { self.items.push_back(std::move(item)); }
+  static void Insert(T& self, int index, Element item) {
+    self.items.insert(self.items.begin() + CheckIndex(index, self.items.size() + 1), std::move(item));
+  }
+  static void RemoveAt(T& self, int index) { self.items.erase(self.items.begin() + CheckIndex(index, self.items.size())); }
+  static void Clear(T& self) { self.items.clear(); }
+
+  static void Bind(State& state) {
+    BindInstance<T>(state, [](ClassBinding<T>& binding) {
+      Sequence<T, Element>::Bind(binding, "Count");
+      binding.template Method<&Add>("Add");
+      binding.template Method<&Insert>("Insert");
+      binding.template Method<&RemoveAt>("RemoveAt");
+      binding.template Method<&Clear>("Clear");
+    });
+  }
+};
+
+template <class Key, class Mapped>
+struct BoundOnDemand<SharedMap<Key, Mapped>> {
+  using T = SharedMap<Key, Mapped>;
+  static std::optional<Mapped> Get(T& self, Key key) {
+    const Mapped* value = self.Find(key);
+    return value ? std::optional(*value) : std::nullopt;
+  }
+  static bool ContainsKey(T& self, Key key) { return self.Find(key) != nullptr; }
+  static std::size_t Count(T& self) { return self.Entries().size(); }
+  static Table ToTable(T& self) {
+    const Table table = Table::Create();
+    for (const auto& [key, value] : std::vector(self.Entries())) table.Set(key, value);
+    return table;
+  }
+
+  static void Bind(State& state) {
+    BindInstance<T>(state, [](ClassBinding<T>& binding) {
+      binding.template Method<&T::Add>("Add");
+      binding.template Method<&T::Set>("Set");
+      binding.template Method<&Get>("Get");
+      binding.template Method<&ContainsKey>("ContainsKey");
+      binding.template Method<&T::Remove>("Remove");
+      binding.template Method<&T::Clear>("Clear");
+      binding.template Method<&ToTable>("ToTable");
+      binding.template Variable<&Count>("Count");
+    });
+  }
+};
+
+/// From a script's sequence or an array; nil is empty. Bytes come from a string too.
+template <class Element>
+struct Value<std::vector<Element>> {
+  // An array may outlive the frame, so it cannot hold plain pointers.
+  using Kept = std::conditional_t<kObjectTypeOf<Element> && std::is_pointer_v<Element>, Ref<std::remove_pointer_t<Element>>, Element>;
+  static constexpr bool kIsBytes = std::same_as<Element, std::uint8_t>;
+
+  static bool Is(lua_State* L, int index) {
+    return lua_type(L, index) == (kIsBytes ? LUA_TSTRING : LUA_TTABLE) || Value<Array<Kept>*>::Is(L, index);
+  }
+
+  static std::vector<Element> Check(lua_State* L, int index) {
+    if (!Is(L, index)) RefuseValue(L, index, kIsBytes ? "string or byte[]" : "array");
+    if (lua_type(L, index) != LUA_TSTRING && !lua_istable(L, index)) {
+      const auto* array = Value<Array<Kept>*>::Check(L, index);
+      return array ? array->items : std::vector<Element>();
+    }
+    if constexpr (kIsBytes) {
+      return ToBytes(Value<std::string_view>::Check(L, index));
+    } else {
+      std::vector<Element> elements;
+      for (int i = 1, count = static_cast<int>(lua_objlen(L, index)); i <= count; ++i) {
+        lua_rawgeti(L, index, i);
+        if (!Value<Element>::Is(L, -1)) throw ValueError(index, fmt::format("element {} is of the wrong kind", i));
+        elements.push_back(Value<Element>::Check(L, -1));
+        lua_pop(L, 1);
+      }
+      return elements;
+    }
+  }
+
+  static void Push(lua_State* L, const std::vector<Element>& elements) {
+    Bridge::Push(L, New<Array<Kept>>(std::vector<Kept>(elements.begin(), elements.end())));
+  }
+};
+
+}  // namespace Bridge

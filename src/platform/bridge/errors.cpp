@@ -1,0 +1,62 @@
+#include "platform/bridge/errors.h"
+
+#include "platform/bridge/callback_kind.h"
+#include "platform/bridge/proxies.h"
+
+namespace Bridge {
+namespace {
+
+std::string notedText;
+int notedPosition = 0;
+
+std::string_view Upvalue(lua_State* L, int number) {
+  const int index = lua_upvalueindex(number);
+  return lua_type(L, index) == LUA_TSTRING ? lua_tostring(L, index) : "?";
+}
+
+std::string_view MemberName(lua_State* L) { return Upvalue(L, 1); }
+std::string_view ClassName(lua_State* L) { return Upvalue(L, 2); }
+
+std::string Describe(lua_State* L, int index) {
+  const Proxy* proxy = Proxy::At(L, index);
+  if (!proxy) return luaL_typename(L, index);
+  if (const auto* callback = As<CallbackObject>(proxy->object)) return std::string(callback->kind.name);
+  return fmt::format("{}{}", proxy->object ? "" : "a destroyed ", proxy->type->Name());
+}
+
+}  // namespace
+
+void RefuseValue(lua_State* L, int index, std::string_view expected) {
+  throw ValueError(index, fmt::format("{} expected, got {}", expected, Describe(L, index)));
+}
+
+void RefuseArgumentCount(lua_State* L) {
+  Fail("{}.{}: no overload for method takes '{}' arguments", ClassName(L), MemberName(L), lua_gettop(L));
+}
+
+void RefuseOverloads(lua_State* L) {
+  Fail("invalid arguments to {}method: {}.{}", MemberName(L) == "New" ? "ctor " : "", ClassName(L), MemberName(L));
+}
+
+void RefuseAbsentOwner(lua_State* L) { Fail("attempt to index {} on a nil value", MemberName(L)); }
+
+void NoteFailure(const std::exception& failure) {
+  const auto* valueError = dynamic_cast<const ValueError*>(&failure);
+  notedPosition = valueError ? valueError->position : 0;
+  notedText = failure.what();
+}
+
+int RaiseNotedFailure(lua_State* L, Access access) {
+  std::string text = std::move(notedText);
+  if (notedPosition != 0 && access == Access::Write) {
+    text = fmt::format("bad value for '{}' ({})", MemberName(L), text);
+  } else if (notedPosition > 0) {
+    text = fmt::format("bad argument #{} to '{}' ({})", notedPosition, MemberName(L), text);
+  }
+  luaL_where(L, 1);
+  lua_pushlstring(L, text.data(), text.size());
+  lua_concat(L, 2);
+  return lua_error(L);
+}
+
+}  // namespace Bridge

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/base/enum_names.h"
+#include "platform/bridge/proxies.h"
+#include "platform/bridge/state.h"
+#include "platform/bridge/values.h"
+
+namespace Bridge {
+
+/// The living object of that class at `index`; null for any other value.
+inline Object* FindObject(lua_State* L, int index, const Type& type) {
+  Proxy* proxy = Proxy::At(L, index);
+  if (!proxy || !proxy->type->IsA(type)) return nullptr;
+  if (proxy->loose) [[unlikely]]
+    State::Running().GetProxies().Pin(L, index, *proxy);
+  return proxy->object;
+}
+
+/// Whether the value is nil or an object of that class, destroyed or not.
+bool IsObjectOrNil(lua_State* L, int index, const Type& type);
+
+/// Specialised for the class templates whose instances are bound when they are first needed.
+template <class T>
+struct BoundOnDemand {
+  static void Bind(State&) {}
+};
+
+/// A parameter of type `T&` needs a living object.
+template <ObjectClass T>
+struct Value<T&> {
+  static bool Is(lua_State* L, int index) { return FindObject(L, index, T::kType) != nullptr; }
+  static T& Check(lua_State* L, int index) {
+    Object* object = FindObject(L, index, T::kType);
+    if (!object) RefuseValue(L, index, T::kType.Name());
+    return static_cast<T&>(*object);
+  }
+};
+
+/// Pointers, `Ref`s and `Handle`s take nil too, and a destroyed object as nil.
+template <ObjectClass T>
+struct Value<T*> {
+  static bool Is(lua_State* L, int index) { return IsObjectOrNil(L, index, T::kType); }
+  static T* Check(lua_State* L, int index) {
+    Object* object = FindObject(L, index, T::kType);
+    if (!object && !Is(L, index)) RefuseValue(L, index, T::kType.Name());
+    return static_cast<T*>(object);
+  }
+  static void Push(lua_State* L, const T* object) {
+    using Plain = std::remove_const_t<T>;
+    BoundOnDemand<Plain>::Bind(State::Running());
+    State::Running().GetProxies().Push(L, const_cast<Plain*>(object));
+  }
+};
+
+template <class T>
+struct Value<Ref<T>> : Value<T*> {
+  static void Push(lua_State* L, const Ref<T>& object) { Value<T*>::Push(L, object.Get()); }
+};
+
+template <class T>
+struct Value<Handle<T>> : Value<T*> {
+  static void Push(lua_State* L, const Handle<T>& object) { Value<T*>::Push(L, object.Get()); }
+};
+
+/// What `typeof(Class)` gives.
+template <>
+struct Value<const Type*> {
+  static bool Is(lua_State* L, int index);
+  static const Type* Check(lua_State* L, int index);
+  static void Push(lua_State* L, const Type* type);
+};
+
+template <>
+struct Value<const Type&> {
+  static bool Is(lua_State* L, int index) { return !lua_isnil(L, index) && Value<const Type*>::Is(L, index); }
+  static const Type& Check(lua_State* L, int index);
+};
+
+bool IsEnum(lua_State* L, int index, const EnumNames& names);
+int CheckEnum(lua_State* L, int index, const EnumNames& names);
+void PushEnum(lua_State* L, const EnumNames& names, int value);
+
+/// An object of exactly that enumeration, never a number.
+template <NamedEnum E>
+struct Value<E> {
+  // Described at start-up, so that `Lib.Enum` knows every enumeration that some binding uses.
+  static inline const EnumNames& kNames = DescribeEnum(E());
+
+  static bool Is(lua_State* L, int index) { return IsEnum(L, index, kNames); }
+  static E Check(lua_State* L, int index) { return static_cast<E>(CheckEnum(L, index, kNames)); }
+  static void Push(lua_State* L, E value) { PushEnum(L, kNames, static_cast<int>(value)); }
+};
+
+/// Binds `Lib.Object`, `Lib.Type`, `Lib.Enum`, `Lib.Int64` and `typeof`.
+void BindValueObjects(State& state);
+
+}  // namespace Bridge

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <lua.hpp>
+#include <vector>
+
+#include "platform/base/ref.h"
+
+namespace Bridge {
+
+/// The userdata that stands for an object in the scripts. It owns a reference until the object is destroyed.
+struct Proxy : ObjectProxy {
+  /// Null for any other value.
+  static Proxy* At(lua_State* L, int index) {
+    auto* proxy = static_cast<Proxy*>(lua_touserdata(L, index));
+    return proxy && lua_objlen(L, index) == sizeof(Proxy) && proxy->detach == &Detach ? proxy : nullptr;
+  }
+
+  static void Detach(ObjectProxy& proxy);
+
+  /// Null once the object is destroyed.
+  Object* object;
+  const Type* type;
+  int slot;
+  /// Whether a script has given it fields of its own. They are the userdata's environment table.
+  bool hasFields;
+  /// It has fields, but is not kept alive for their sake because only the scripts hold the object.
+  bool loose;
+};
+
+/// Keeps one proxy per object.
+///
+/// The collector may take a proxy that no script holds, unless it has fields: then it is pinned for as long as the host
+/// holds the object too, and so could hand it to a script again.
+class Proxies {
+ public:
+  explicit Proxies(lua_State* L);
+
+  /// Pushes nil for null and for a destroyed component.
+  void Push(lua_State* L, Object* object);
+  /// The host is about to see the object of a loose proxy, and may keep it.
+  void Pin(lua_State* L, int index, Proxy& proxy);
+
+  void Collect();
+  void DetachAll();
+
+  /// The script functions `(proxy, key)` and `(proxy, key, value)`, and the proxies' finaliser.
+  static int GetField(lua_State* L);
+  static int SetField(lua_State* L);
+  static int Finalise(lua_State* L);
+
+ private:
+  friend struct Proxy;
+
+  void PushNew(lua_State* L, Object& object);
+  void Unpin(const Proxy& proxy);
+  void LetGo(Proxy& proxy);
+
+  lua_State* m_lua;
+  /// Registry numbers of the tables from slots to proxies: the weak one of all, and the strong one of those pinned.
+  int m_all;
+  int m_pinned;
+  /// The proxies that have an object; slot 0 is not used.
+  std::vector<Proxy*> m_bySlot{nullptr};
+  std::vector<int> m_freeSlots;
+  /// Pinned proxies whose object the host may stop holding without destroying it.
+  std::vector<int> m_watchedSlots;
+  /// Dropped later, because the collector runs in the middle of anything and a destructor must not.
+  std::vector<Ref<Object>> m_dropped;
+  bool m_detached = false;
+};
+
+}  // namespace Bridge
