@@ -87,6 +87,14 @@ struct BoundOnDemand<SharedList<Element>> {
   }
 };
 
+/// A new script table with the map's entries.
+template <class Key, class Mapped>
+Table ToTable(const SharedMap<Key, Mapped>& map) {
+  const Table table = Table::Create();
+  for (const auto& [key, value] : std::vector(map.Entries())) table.Set(key, value);
+  return table;
+}
+
 template <class Key, class Mapped>
 struct BoundOnDemand<SharedMap<Key, Mapped>> {
   using T = SharedMap<Key, Mapped>;
@@ -96,11 +104,6 @@ struct BoundOnDemand<SharedMap<Key, Mapped>> {
   }
   static bool ContainsKey(T& self, Key key) { return self.Find(key) != nullptr; }
   static std::size_t Count(T& self) { return self.Entries().size(); }
-  static Table ToTable(T& self) {
-    const Table table = Table::Create();
-    for (const auto& [key, value] : std::vector(self.Entries())) table.Set(key, value);
-    return table;
-  }
 
   static void Bind(State& state) {
     BindInstance<T>(state, [](ClassBinding<T>& binding) {
@@ -110,7 +113,7 @@ struct BoundOnDemand<SharedMap<Key, Mapped>> {
       binding.template Method<&ContainsKey>("ContainsKey");
       binding.template Method<&T::Remove>("Remove");
       binding.template Method<&T::Clear>("Clear");
-      binding.template Method<&ToTable>("ToTable");
+      binding.template Method<&ToTable<Key, Mapped>>("ToTable");
       binding.template Variable<&Count>("Count");
     });
   }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -168,16 +166,18 @@ inline constexpr Shape kQuaternionShape{"Quaternion", 4, 4, {"x", "y", "z", "w"}
 inline constexpr Shape kColorShape{"Color", 4, 3, {"r", "g", "b", "a"}};
 inline constexpr Shape kRectShape{"Rect", 4, 4, {"x", "y", "width", "height"}};
 
+/// `T` consists of the shape's numbers, in their order.
 template <class T, const Shape& Form>
 struct ShapedValue {
-  using Numbers = std::array<float, sizeof(T) / sizeof(float)>;
+  static_assert(sizeof(T) == Form.count * sizeof(float));
+
   static bool Is(lua_State* L, int index) { return Form.Fits(L, index); }
   static T Check(lua_State* L, int index) {
-    auto numbers = std::bit_cast<Numbers>(T());
-    Form.Read(L, index, numbers.data());
-    return std::bit_cast<T>(numbers);
+    T value{};
+    Form.Read(L, index, reinterpret_cast<float*>(&value));
+    return value;
   }
-  static void Push(lua_State* L, const T& value) { Form.Push(L, std::bit_cast<Numbers>(value).data()); }
+  static void Push(lua_State* L, const T& value) { Form.Push(L, reinterpret_cast<const float*>(&value)); }
 };
 
 // clang-format off

@@ -1,0 +1,56 @@
+#include "app/game_application.h"
+
+#include "app/lua_engine.h"
+#include "content/file_utils.h"
+#include "content/i18n_setting.h"
+#include "core/runloop.h"
+#include "core/singleton.h"
+#include "native/native_bridge.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/fields.h"
+
+namespace Zarn {
+
+STORED_TYPE(GameApplication);
+
+GameApplication* GameApplication::GetInstance() { return Singleton<GameApplication>::Find(); }
+
+OptionalText GameApplication::GetCanvasName() const { return Engine::Service<Statics>().s_defaultCanvasName; }
+
+void GameApplication::Awake() {
+  // The start scene has been loaded once more: the application that is running stays the only one.
+  if (GetInstance()) return Engine::Destroy(this);
+
+  Engine::Application::Get().targetFrameRate = 45;
+  Singleton<GameApplication>::Record(this);
+  Runloop::Open();
+  NativeBridge::Init();
+  LuaNativeBridgeCallback::Init();
+  I18nSetting::Load();
+  LuaEngine& scripts = LuaEngine::Instance();
+  scripts.Init();
+  Runloop::Instance();
+  OnApplicationAwake();
+  m_startedUp = true;
+}
+
+void GameApplication::Start() {
+  if (GetInstance() != this) return;
+  OnApplicationStart();
+  GetSceneObject().KeepAcrossScenes();
+}
+
+void GameApplication::Restart() {
+  // Two updates that finish in one frame make one restart.
+  if (m_switch && !m_switch->IsDone()) return;
+  LuaEngine::PurgeInstance();
+  FileUtils::Instance().PurgeCachedEntries();
+  m_switch = StartRoutine(SwitchLuaEngine());
+}
+
+Engine::Routine GameApplication::SwitchLuaEngine() {
+  co_await Engine::EndOfFrame{};
+  LuaEngine::Instance().Init();
+}
+
+}  // namespace Zarn

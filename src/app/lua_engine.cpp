@@ -1,0 +1,89 @@
+#include "app/lua_engine.h"
+
+#include "app/lua_file_loader.h"
+#include "core/singleton.h"
+#include "core/string_map.h"
+#include "native/native_bridge.h"
+#include "platform/base/log.h"
+#include "platform/base/stopwatch.h"
+#include "platform/bridge/bridge.h"
+#include "platform/bridge/looper.h"
+#include "platform/bridge/script_modules/script_modules.h"
+#include "platform/engine/scene/scenes.h"
+#include "script_api/callbacks/delegate_factory.h"
+#include "script_api/registry/lua_binder.h"
+
+namespace Zarn {
+
+LuaEngine& LuaEngine::Instance() { return Singleton<LuaEngine>::Instance("LuaEngine"); }
+
+void LuaEngine::PurgeInstance() {
+  if (LuaEngine* host = Singleton<LuaEngine>::Find()) Engine::Destroy(&host->GetSceneObject());
+  Singleton<LuaEngine>::Record(nullptr);
+}
+
+void LuaEngine::Init() {
+  // Held here too, because a script can tear its own host down.
+  const auto state = New<Bridge::State>(std::make_unique<LuaFileLoader>());
+  m_state = state;
+  Bridge::OpenScriptModules(*state);
+  LuaBinder::Bind(*state);
+  DelegateFactory::Init(*state);
+  m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
+  RunMainScript();
+  m_sceneListener = {this, &LuaEngine::OnSceneLoaded};
+  Engine::Scenes::Get().loaded += m_sceneListener;
+}
+
+void LuaEngine::RunMainScript() {
+  constexpr const char* kMainScript = "App/Main.lua";
+  const Stopwatch stopwatch;
+  const Ref<Bridge::State> state = m_state;
+  state->DoFile(kMainScript);
+  m_levelLoaded = state->GetFunction("OnLevelWasLoaded");
+  m_applicationPause = state->GetFunction("OnApplicationPause");
+  const Bridge::Function main = state->FindFunction("Main");
+  if (!main) Fail("{} defines no global function Main", kMainScript);
+  main.Call();
+  Log::Info("Lua Engine start main cost: {}", static_cast<float>(stopwatch.Seconds()));
+}
+
+void LuaEngine::CallFunction(const std::string& name, const std::vector<std::string>& args) {
+  if (const auto function = m_state ? m_state->GetFunction(name) : Bridge::Function()) function.Call(args);
+}
+
+void LuaEngine::OnSceneLoaded(int buildIndex) {
+  if (m_levelLoaded) m_levelLoaded.Call(buildIndex);
+}
+
+void LuaEngine::OnApplicationPause(bool paused) {
+  if (m_applicationPause) m_applicationPause.Call(paused);
+}
+
+void LuaEngine::TearDown() {
+  const Ref<Bridge::State> state = std::exchange(m_state, nullptr);
+  if (!state) return;
+  Engine::Scenes::Get().loaded -= m_sceneListener;
+  Log::Guard([&] {
+    if (const auto quit = state->FindFunction("OnApplicationQuit")) quit.Call();
+  });
+  Engine::DestroyImmediate(m_looper.Get());
+  state->Close();
+  if (Singleton<LuaEngine>::Find() == this) Singleton<LuaEngine>::Record(nullptr);
+}
+
+void LuaNativeBridgeCallback::Init() {
+  NativeBridge::AddHostOperation("Zarn.LuaNativeBridgeCallback", "OnNativeCallback", OnNativeCallback);
+}
+
+void LuaNativeBridgeCallback::OnNativeCallback(Ref<StringMap> map) {
+  constexpr const char* kFunctionKey = "__lua__function";
+  const std::string* name = map->Find(kFunctionKey);
+  Bridge::State* state = Bridge::State::Find();
+  if (!name || !state) return;
+  const Bridge::Function function = state->GetFunction(*name);
+  map->Remove(kFunctionKey);
+  if (function) function.Call(DictionayExtension::ToTable(*map));
+}
+
+}  // namespace Zarn

@@ -1,0 +1,100 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/launch.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+#include "platform/engine/assets/package.h"
+#include "platform/engine/device/display.h"
+#include "platform/engine/device/screen.h"
+#include "platform/engine/scene/application.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadArguments = 2;
+constexpr int kMaxScreenSide = 8192;
+
+struct Arguments {
+  Engine::LaunchOptions launch{.headless = false};
+  std::optional<int> frames;
+  std::string screenshot;
+};
+
+void ParseSize(const std::string& text, Engine::LaunchOptions& launch) {
+  const auto sides = Split(text, 'x');
+  const auto side = [&](std::size_t index) {
+    const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
+    if (pixels < 1 || pixels > kMaxScreenSide) {
+      throw CLI::ValidationError("--size", fmt::format("WIDTHxHEIGHT expected, each from 1 to {}", kMaxScreenSide));
+    }
+    return pixels;
+  };
+  launch.width = side(0);
+  launch.height = side(1);
+}
+
+void Declare(CLI::App& command, Arguments& arguments) {
+  Engine::LaunchOptions& launch = arguments.launch;
+  command.add_option("package", launch.packagePath, "The game, as zarn-pack made it")->required();
+  command.add_option("--data", launch.dataFolder, "The writable folder (default: the game's, under XDG_DATA_HOME)");
+  command.add_option("--expansion", launch.expansionPath, "A zip with the bundles that the package lacks");
+  command.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { ParseSize(text, launch); }, "The screen in pixels (default: 1334x750)");
+  command.add_flag("--headless", launch.headless, "Draw without a window");
+  command.add_option("--frames", arguments.frames, "Quit after so many frames")->check(CLI::NonNegativeNumber);
+  command.add_flag("--fixed-time", launch.fixedTime, "Advance every frame by exactly one period, without sleeping");
+  command.add_option("--screenshot", arguments.screenshot, "Save the last frame as a PNG file");
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.empty()) return path;
+  std::string absolute = std::filesystem::absolute(path).lexically_normal();
+  if (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+  return absolute;
+}
+
+std::string UserDataFolder() {
+  const char* configured = std::getenv("XDG_DATA_HOME");
+  if (configured && *configured) return configured;
+  const char* home = std::getenv("HOME");
+  return Files::Join(home ? home : ".", ".local/share");
+}
+
+int Play(const Arguments& arguments) {
+  Engine::LaunchOptions launch = arguments.launch;
+  const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
+  if (launch.dataFolder.empty()) launch.dataFolder = Files::Join(UserDataFolder(), settings.identifier);
+  for (std::string* path : {&launch.packagePath, &launch.dataFolder, &launch.expansionPath}) *path = Absolute(*path);
+  Files::CreateFolder(launch.dataFolder);
+
+  Engine::Application application(launch, settings);
+  Engine::Service<Engine::Display>();
+  if (!Zarn::LaunchGame()) return kFailed;
+  const int status = application.Run(arguments.frames);
+  if (!arguments.screenshot.empty()) Engine::Screen::SaveScreenshot(arguments.screenshot);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  CLI::App command("Runs a game.", "zarn-host");
+  Declare(command, arguments);
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return command.exit(error) == 0 ? 0 : kBadArguments;
+  }
+
+  // A peer that hangs up is an error of that one write.
+  std::signal(SIGPIPE, SIG_IGN);
+  int status = kFailed;
+  Log::Guard([&] { status = Play(arguments); });
+  return status;
+}

@@ -1,0 +1,214 @@
+#include "platform/bridge/bridge.h"
+
+#include <thread>
+
+#include "app/game_application.h"
+#include "rig/host_test.h"
+#include "script_api/callbacks/delegate_factory.h"
+
+namespace {
+
+using Bridge::Opt;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross };
+ENUM_NAMES(Mood, "Test.Mood", Calm, Cross);
+
+struct Gadget : Object {
+  OBJECT(Object, "Test.Gadget");
+
+  using OnNumber = Callback<void(int), "Test.Gadget.OnNumber">;
+  using OnOther = Callback<void(int), "Test.Gadget.OnOther">;
+  using Asks = Callback<bool(), "Test.Gadget.Asks">;
+  using Unlisted = Callback<void(), "Test.Gadget.Unlisted">;
+
+  struct Statics {
+    Ref<Gadget> kept;
+  };
+
+  int Add(int a, int b) const { return a + b; }
+
+  int number = 0;
+  std::optional<std::string> text;
+  Vector3 place;
+  Mood mood = Mood::Calm;
+  std::int64_t big = 0;
+  std::vector<std::string> words;
+  Bytes bytes;
+  Ref<StringList> list = New<StringList>();
+  OnNumber onNumber;
+  OnOther onOther;
+  Asks asks;
+  Unlisted unlisted;
+};
+
+struct UnboundGadget : Gadget {
+  OBJECT(Gadget, "Test.UnboundGadget");
+};
+
+struct LazyGadget : Gadget {
+  OBJECT(Gadget, "Test.LazyGadget");
+};
+
+void BindGadget(Bridge::State& state) {
+  state.Preload(LazyGadget::kType, [](Bridge::State& later) { later.Class<LazyGadget>().Constant("lazy", true); });
+  state.Class<Gadget>()
+      .Method<&Gadget::Add>("Add")
+      .Method<[](Gadget&, int, Opt<bool>) { return "number"; }, [](Gadget&, std::string) { return "text"; }>("Pick")
+      .Method<[](Gadget& self, int value) { self.onNumber(value); }>("Raise")
+      .Method<[](Gadget& self) { return std::tuple(self.asks(), "asked"); }>("Ask")
+      .Function<[]() -> Ref<Gadget> { return New<UnboundGadget>(); }>("Unbound")
+      .Function<[]() -> Ref<Gadget> { return New<LazyGadget>(); }>("Lazy")
+      .Constructor<>()
+      .Variable<&Gadget::number>("number")
+      .ReadOnly<&Gadget::number>("fixed")
+      .Variable<&Gadget::text>("text")
+      .Variable<&Gadget::place>("place")
+      .Variable<&Gadget::mood>("mood")
+      .Variable<&Gadget::big>("big")
+      .Variable<&Gadget::words>("words")
+      .Variable<&Gadget::bytes>("bytes")
+      .Variable<&Gadget::list>("list")
+      .Variable<&Gadget::onNumber>("onNumber")
+      .Variable<&Gadget::onOther>("onOther")
+      .Variable<&Gadget::asks>("asks")
+      .Variable<&Gadget::unlisted>("unlisted")
+      .StaticVariable<&Gadget::Statics::kept>("kept")
+      .Kind<Gadget::OnNumber>()
+      .Kind<Gadget::OnOther>()
+      .Kind<Gadget::Asks>();
+  DelegateFactory::Init(state);
+}
+
+class BridgeTest : public HostTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    Bridge::State::Get().Protect([](lua_State*) { BindGadget(Bridge::State::Get()); });
+    Lua("Gadget = Test.Gadget; g = Gadget.New(); Gadget.kept = g");
+  }
+
+  static Gadget& Kept() { return *Engine::Service<Gadget::Statics>().kept; }
+};
+
+TEST_F(BridgeTest, ValuesCrossInBothDirections) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"return g:Add(2.9, '-1.9')", "1"},
+      {"return g:Pick(1), g:Pick(1, true), g:Pick('a')", "number number text"},
+      {"note(g.text); g.text = 12; return takeNotes(), g.text", "nil 12"},
+      {"g.place = Vector2.New(1, 2); return g.place + Vector3.one", "(2, 3, 1)"},
+      {"g.mood = Lib.Enum('Test.Mood', 'Cross'); return g.mood, g.mood:ToInt(), g.mood == g.mood", "Cross 1 true"},
+      {"g.big = Lib.Int64.New('9007199254740993'); return g.big + 2, g.big % 10, -g.big < g.big", "9007199254740995 3 true"},
+      {"g.words = {'a', 'b'}; return g.words.Length, g.words[1], #g.words:ToTable()", "2 b 2"},
+      {"g.bytes = 'a\\0b'; g.bytes = g.bytes; return g.bytes[2], #g.bytes:ToText()", "98 3"},
+      {"g.list:Add('x'); g.list[0] = 'y'; return g.list.Count, g.list[0]", "1 y"},
+      {"local m = Lib.StringMap.New(); m:Add('k', 'v'); return m:Get('k'), m:ToTable().k", "v v"},
+      {"return Gadget.Unbound():Add(1, 1), Test.UnboundGadget, g.nothing", "2 nil nil"},
+      {"return Test.LazyGadget, Gadget.Lazy().lazy, require('Test.LazyGadget') == Test.LazyGadget", "nil true true"},
+      {"function Gadget:Twice() return self:Add(2, 2) end; return Gadget.Unbound():Twice()", "4"},
+      {"local add = Gadget.Add; Gadget.Add = function(...) return -add(...) end; return g:Add(1, 2)", "-3"},
+  };
+  for (const auto& [script, expected] : cases) EXPECT_EQ(Eval(fmt::format("(function() {} end)()", script)), expected);
+}
+
+TEST_F(BridgeTest, MistakesAreScriptErrorsThatSayWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"g:Add(1)", "no overload for method takes '2' arguments"},
+      {"g:Add(1, {})", "test:1: bad argument #3 to 'Add' (number expected, got table)"},
+      {"g:Add(0/0, 1)", "bad argument #2 to 'Add'"},
+      {"g.Add(io.stdout, 1, 2)", "Test.Gadget expected, got userdata"},
+      {"g.Add(Zarn.Error.New(), 1, 2)", "Test.Gadget expected, got Zarn.Error"},
+      {"g:Pick({})", "invalid arguments to method: Test.Gadget.Pick"},
+      {"Gadget.New(1)", "invalid arguments to ctor method: Test.Gadget.New"},
+      {"g.fixed = 1", "test:1: fixed of Test.Gadget is read-only"},
+      {"g.place = 1", "bad value for 'place' (Vector3 expected, got number)"},
+      {"g.mood = 1", "Test.Mood expected, got number"},
+      {"return g.words[5]", "index 5 is out of range"},
+      {"Lib.Enum('Test.Mood', 'Glad')", "expected one of: Calm, Cross"},
+      {"g.onNumber = Gadget.OnOther(print)", "Test.Gadget.OnNumber expected, got Test.Gadget.OnOther"},
+      {"g.unlisted = print", "Delegate Test.Gadget.Unlisted not register"},
+      {"Gadget.OnNumber()", "function expected, got no value"},
+      {"Gadget.OnNumber(print, 1)", "table expected, got number"},
+      {"g.onNumber = type; g.asks = type", "method return type is incompatible"},
+      {"g.asks = function() end; g:Ask()", "boolean expected, got nil"},
+      {"g.onNumber = function(n) g:Raise(n) end; g:Raise(1)", "levels deep"},
+      {"local o = Engine.SceneObject.New(); Engine.Object.DestroyImmediate(o); return o.name", "attempt to index name on a nil value"},
+      {"require('ffi')", "no script ffi.lua"},
+  };
+  for (const auto& [script, expected] : cases) EXPECT_THAT(LuaError(script), HasSubstr(expected));
+}
+
+TEST_F(BridgeTest, CallbacksCombineShareAndComeApart) {
+  Lua(R"(
+    local function a(...) note("a", ...) end
+    local function b(self, n) note(self.name, n) end
+    g.onOther = a
+    g.onNumber = Gadget.OnNumber(a) + Gadget.OnNumber(b, {name = "b"}) + a
+    g:Raise(1)
+    g.onNumber = g.onNumber - a - b
+    coroutine.wrap(function() g:Raise(2) end)()
+    note(g.onNumber == Gadget.OnNumber(a), g.onNumber - Gadget.OnNumber(a))
+    g.onNumber, g.asks = nil, Gadget.Asks(nil)
+    note(g:Ask())
+    collectgarbage())");
+  Step(2);
+  Kept().onOther(3);
+  EXPECT_EQ(Notes(), "a 1; b 1; a 1; a 2; true nil; false asked; a 3");
+}
+
+TEST_F(BridgeTest, FieldsLastAsLongAsEitherSideHoldsTheObject) {
+  const Handle<Gadget> gadget = &Kept();
+  const auto collect = [this] {
+    for (int i = 0; i < 3; ++i, Step()) Lua("collectgarbage()");
+  };
+  Lua("g.me, g.mark = g, 7; Gadget.kept = nil");
+  collect();
+  Lua("Gadget.kept, g = g, nil; collectgarbage()");
+  collect();
+  EXPECT_EQ(Eval("Gadget.kept.mark"), "7");
+
+  Lua("Gadget.kept = nil");
+  collect();
+  EXPECT_FALSE(gadget);
+}
+
+TEST_F(BridgeTest, ACallbackOutlivesItsInterpreterHarmlessly) {
+  Lua("g.onNumber = function() end; g.onOther = function() end");
+  std::thread([dropped = std::exchange(Kept().onOther, nullptr)] {}).join();
+  Zarn::GameApplication::GetInstance()->Restart();
+  Step();
+  EXPECT_EQ(Eval("g"), "nil");
+  EXPECT_THAT(FailureOf([] { Kept().onNumber(1); }), HasSubstr("has been released"));
+}
+
+TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {
+  Lua(R"(
+    local finaliser = newproxy(true)
+    getmetatable(finaliser).__gc = function() pcall(Gadget.New) end
+    Engine.Object.DestroyImmediate(Engine.SceneObject.Find("LuaEngine"))
+    assert(not pcall(function() return g.number end)))");
+  Step();
+  EXPECT_EQ(Bridge::State::Find(), nullptr);
+}
+
+TEST_F(BridgeTest, RoutinesAndFrameListenersRunInTheirPhases) {
+  Lua(R"(
+    Frame.OnUpdate(function() error("listener broke") end)
+    stop = Frame.OnLateUpdate(function() note("late"); stop() end)
+    local first = StartRoutine(function(word)
+      note(word)
+      WaitForFixedStep(); note("fixed")
+      WaitForEndOfFrame(); note("end")
+      WaitForSeconds(0.05); note("waited", Engine.Time.frameCount)
+    end, "begun")
+    StartRoutine(function() Yield(first); note("after"); error("routine broke") end)
+    StopRoutine(StartRoutine(function() Yield(); note("stopped") end))
+    Timer.New(function() note("timer") end, 0.09):Start())");
+  Step(6);
+  EXPECT_EQ(Notes(), "begun; fixed; late; end; waited 4; after; timer");
+  EXPECT_EQ(log.Take("listener broke"), 6);
+  EXPECT_EQ(log.Take("routine broke"), 1);
+  EXPECT_THAT(LuaError("Yield()"), HasSubstr("StartRoutine"));
+}
+
+}  // namespace
