@@ -98,7 +98,8 @@ TEST_F(BridgeTest, ValuesCrossInBothDirections) {
       {"note(g.text); g.text = 12; return takeNotes(), g.text", "nil 12"},
       {"g.place = Vector2.New(1, 2); return g.place + Vector3.one", "(2, 3, 1)"},
       {"g.mood = Lib.Enum('Test.Mood', 'Cross'); return g.mood, g.mood:ToInt(), g.mood == g.mood", "Cross 1 true"},
-      {"g.big = Lib.Int64.New('9007199254740993'); return g.big + 2, g.big % 10, -g.big < g.big", "9007199254740995 3 true"},
+      {"g.big = Lib.Int64.New('9007199254740993'); return g.big + 2, g.big % 10, -g.big < g.big",
+       "9007199254740995 3 true"},
       {"g.words = {'a', 'b'}; return g.words.Length, g.words[1], #g.words:ToTable()", "2 b 2"},
       {"g.bytes = 'a\\0b'; g.bytes = g.bytes; return g.bytes[2], #g.bytes:ToText()", "98 3"},
       {"g.list:Add('x'); g.list[0] = 'y'; return g.list.Count, g.list[0]", "1 y"},
@@ -132,7 +133,8 @@ TEST_F(BridgeTest, MistakesAreScriptErrorsThatSayWhatIsWrong) {
       {"g.onNumber = type; g.asks = type", "method return type is incompatible"},
       {"g.asks = function() end; g:Ask()", "boolean expected, got nil"},
       {"g.onNumber = function(n) g:Raise(n) end; g:Raise(1)", "levels deep"},
-      {"local o = Engine.SceneObject.New(); Engine.Object.DestroyImmediate(o); return o.name", "attempt to index name on a nil value"},
+      {"local o = Engine.SceneObject.New(); Engine.Object.DestroyImmediate(o); return o.name",
+       "attempt to index name on a nil value"},
       {"require('ffi')", "no script ffi.lua"},
   };
   for (const auto& [script, expected] : cases) EXPECT_THAT(LuaError(script), HasSubstr(expected));
@@ -186,7 +188,8 @@ TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {
     local finaliser = newproxy(true)
     getmetatable(finaliser).__gc = function() pcall(Gadget.New) end
     Engine.Object.DestroyImmediate(Engine.SceneObject.Find("LuaEngine"))
-    assert(not pcall(function() return g.number end)))");
+    g.onNumber = print
+    g:Raise(Gadget.New():Add(1, 2)))");
   Step();
   EXPECT_EQ(Bridge::State::Find(), nullptr);
 }
