@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/scene/actions.h"
+
+namespace Engine::Events {
+
+/// The listeners of something that happens to a widget, such as `button.onClick`.
+/// A listener that is added or removed during `Invoke` counts from the next one.
+template <class Listener, KindName Name>
+class Listeners : public Object {
+  OBJECT(Object, Name.text);
+
+  void AddListener(const Listener& listener) { m_listeners += listener; }
+  void RemoveListener(const Listener& listener) { m_listeners -= listener; }
+  void RemoveAllListeners() { m_listeners = nullptr; }
+
+  template <class... Args>
+  void Invoke(const Args&... args) const {
+    m_listeners(args...);
+  }
+
+ private:
+  Listener m_listeners;
+};
+
+using Event = Listeners<Action, "Engine.Events.Event">;
+using BoolEvent = Listeners<BoolAction, "Engine.Events.Event_bool">;
+using FloatEvent = Listeners<FloatAction, "Engine.Events.Event_float">;
+using StringEvent = Listeners<StringAction, "Engine.Events.Event_string">;
+using Vector2Event = Listeners<Vector2Action, "Engine.Events.Event_Vector2">;
+
+}  // namespace Engine::Events
