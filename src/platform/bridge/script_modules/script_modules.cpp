@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include "platform/bridge/script_modules/pb_module.h"
+#include "platform/bridge/script_modules/struct_module.h"
 #include "platform/bridge/state.h"
 
 extern "C" {
@@ -23,6 +25,7 @@ struct Module {
 };
 
 constexpr Module kModules[] = {
+    {"pb", luaopen_pb, true}, {"struct", luaopen_struct, true},
     {"lpeg", luaopen_lpeg, true},
     {"socket.core", luaopen_socket_core, false},
     {"mime.core", luaopen_mime_core, false},

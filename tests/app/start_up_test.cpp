@@ -1,0 +1,90 @@
+#include "app/game_application.h"
+#include "app/lua_engine.h"
+#include "platform/base/files.h"
+#include "platform/base/thread_pool.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/service.h"
+#include "rig/host_test.h"
+#include "rig/programs.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class StartUpTest : public HostTest {
+ protected:
+  void WriteMain(std::string_view script) { Write("assets/Lua/App/Main.lua", script); }
+
+  CommandResult RunHost(std::string_view arguments) {
+    return RunCommand(fmt::format("{} --headless --data {} {}", ProgramPath("zarn-host"), options.dataFolder, arguments));
+  }
+};
+
+TEST_F(StartUpTest, TellsTheScriptsOfItsWholeLifeInOrder) {
+  WriteMain(R"(
+    function Main() print("main", Engine.SceneObject.Find("Runloop"), Engine.Application.targetFrameRate) end
+    function OnLevelWasLoaded(index) print("level", index) end
+    function OnApplicationPause(paused) print("pause", paused) end
+    function OnPlatformMessage(texts) print("message", texts.Length, texts[0]) end
+    function FromJava(map) print("java", map.a, map.__lua__function) end
+    function OnApplicationQuit() print("quit") end)");
+  ASSERT_TRUE(Start());
+  Step();
+  EXPECT_EQ(Engine::Service<ThreadPool>().MaxThreads(), 5u);
+  application->SetPaused(true);
+  Engine::SceneObject::Find("GameApplication")->SendMessage("OnPlatformMessage", "hello");
+  const auto map = New<StringMap>();
+  map->Add("__lua__function", "FromJava");
+  map->Add("a", "b");
+  Zarn::LuaNativeBridgeCallback::OnNativeCallback(map);
+  Zarn::GameApplication::GetInstance()->Restart();
+  Step();
+  application.reset();
+
+  auto messages = log.Messages();
+  std::erase_if(messages, [](const std::string& message) { return !Contains(message, "\t") && message != "quit"; });
+  EXPECT_THAT(messages, testing::ElementsAre("main\tnil\t45", "level\t0", "pause\ttrue", "message\t1\thello", "java\tb\tnil",
+                                             "quit", "main\tRunloop (Engine.SceneObject)\t45", "quit"));
+}
+
+TEST_F(StartUpTest, TheSupportFolderWinsOverTheGamesOnEveryRoot) {
+  Write("assets/LuaSupport/ui/main.lua", "return 'support'");
+  Write("assets/Lua/ui/other.lua", "return 'packaged'");
+  folder.Write("data/Newer/Lua/ui/main.lua", "return 'newer'");
+  folder.Write("data/Newer/Lua/ui/other.lua", "\xEF\xBB\xBFreturn 'newer'");
+  Lua("local files = Zarn.FileUtils.Instance; files:AddSearchPath(files:GetWritablePath() .. '/Newer', true)");
+  EXPECT_EQ(Eval("require('ui.main'), dofile('ui/other.lua')"), "support newer");
+}
+
+TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
+  struct Case {
+    const char* main;
+    const char* arguments;
+    int status;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"function Main() Frame.OnUpdate(function() print(Engine.Time.frameCount) end) end", "--frames 3", 0, "1\n2\n3\n"},
+      {"function Main() Frame.OnLateUpdate(function() Engine.Application.Quit(7) end) end", "", 7, ""},
+      {"function Main()\n error('boom') end", "", 1, "App/Main.lua:2: boom\nstack traceback:"},
+      {"function Main(", "", 1, "App/Main.lua:1:"},
+      {"", "", 1, "App/Main.lua defines no global function Main"},
+      {"", "--size 0x5", 2, "--size"},
+  };
+  for (const Case& one : cases) {
+    WriteMain(one.main);
+    Pack();
+    const auto result = RunHost(fmt::format("{} --fixed-time {}", options.packagePath, one.arguments));
+    EXPECT_EQ(result.status, one.status) << one.main;
+    EXPECT_THAT(result.output, HasSubstr(one.output));
+  }
+
+  const std::string whole = Files::ReadText(options.packagePath);
+  for (const std::string& package : {folder / "absent.zip", folder.Write("cut.zip", whole.substr(0, whole.size() / 2))}) {
+    const auto result = RunHost(package);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, HasSubstr(package));
+  }
+}
+
+}  // namespace
