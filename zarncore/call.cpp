@@ -27,19 +27,39 @@ void Call::Begin(std::string_view names, std::vector<Json> values) {
     m_arguments[std::string(name)] = std::move(value);
   }
 
-  const Locked session;
-  if (!session->watcher) return;
+  const auto [watcher, context] = Watcher(Locked()->watcher);
+  if (!watcher) return;
   std::string list;
   for (const Json& value : m_arguments) list += (list.empty() ? "" : ",") + Dump(value);
-  session->watcher(session->watcherContext, (m_entry + "(" + list + ")").c_str());
+  watcher(context, (m_entry + "(" + list + ")").c_str());
 }
 
-void Call::Record(const Store& context) const {
-  Json line = {{"time", std::time(nullptr)}, {"entry", m_entry}, {"arguments", m_arguments}};
-  if (!context.empty()) line["info"] = ToObject(context);
+Text Call::Argument(const char* name) const {
+  const Json& value = m_arguments.at(name);
+  return value.is_string() ? Text(value.get<std::string>()) : std::nullopt;
+}
 
+void Call::Write(Store Session::*store) const {
+  if (const Text key = Argument("key")) (*Locked().*store)[*key] = Argument("value");
+}
+
+char* Call::Read(Store Session::*store) const {
+  const Store values = *Locked().*store;
+  const Text key = Argument("key");
+  return TextOr(key && values.contains(*key) ? values.at(*key) : std::nullopt);
+}
+
+char* Call::TextOr(Text Session::*usual) const {
+  const Text text = *Locked().*usual;
+  return TextOr(text);
+}
+
+void Call::Record(Store Session::*info) const {
   const Locked session;
   if (session->folder.empty()) return;
+  Json line = {{"time", std::time(nullptr)}, {"entry", m_entry}, {"arguments", m_arguments}};
+  if (const Store& values = *session.*info; !values.empty()) line["info"] = ToObject(values);
+
   const std::string path = session->folder + "/zarncore.jsonl";
   std::ofstream journal(path, std::ios::app);
   journal << Dump(line) << std::endl;

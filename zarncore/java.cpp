@@ -40,8 +40,8 @@ std::string Digits(const Outcome& answer) { return answer.text.value_or("0"); }
 }  // namespace
 
 void CNativeBridgeSetCallback(CNativeBridgeCallback* callback) {
-  THIS_CALL();
   Register("CNativeBridgeCallback", callback);
+  THIS_CALL();
 }
 
 void CNativeBridgeCallStaticVoidMethod(const char* className, const char* methodName, CDictionary* map) {

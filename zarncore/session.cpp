@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <random>
 #include <thread>
 
 namespace Desktop {
@@ -49,7 +50,14 @@ Worker worker;
 }  // namespace
 
 Locked::Locked() : m_guard(lock) {}
-Session* Locked::operator->() const { return &session; }
+Session& Locked::operator*() const { return session; }
+
+std::string RandomDigits() {
+  std::random_device random;
+  std::string digits(32, '0');
+  for (char& digit : digits) digit = "0123456789abcdef"[random() % 16];
+  return digits;
+}
 
 void Post(std::function<void()> work) { worker.Post(std::move(work)); }
 
@@ -61,15 +69,10 @@ void CCoreAttach(const char* writableFolder) { Locked()->folder = ToText(writabl
 
 void CCoreDetach() {
   worker.Stop();
-  const Locked locked;
-  session = {};
+  *Locked() = {};
 }
 
-void CDesktopWatch(CDesktopWatcher* watcher, void* context) {
-  const Locked locked;
-  locked->watcher = watcher;
-  locked->watcherContext = context;
-}
+void CDesktopWatch(CDesktopWatcher* watcher, void* context) { Locked()->watcher = {watcher, context}; }
 
 void CDesktopSetOutcome(const char* operation, int code, const char* text) {
   Locked()->outcomes[operation] = {code, ToText(text)};

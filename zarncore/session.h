@@ -11,11 +11,14 @@
 namespace Desktop {
 
 using Store = std::map<std::string, Text>;
+using Watcher = std::pair<CDesktopWatcher*, void*>;
 
 /// How a test wants a call to end.
 struct Outcome {
   int code = 0;
   Text text;
+
+  bool HasText() const { return text && !text->empty(); }
 };
 
 /// All that the core knows between CCoreAttach and CCoreDetach.
@@ -23,13 +26,12 @@ struct Session {
   std::string folder;
   std::map<std::string, CDesktopCallback*, std::less<>> callbacks;
 
-  CDesktopWatcher* watcher = nullptr;
-  void* watcherContext = nullptr;
+  Watcher watcher;
   std::map<std::string, Outcome> outcomes;
 
   /// Absent while nobody is signed in.
   Text accountId, sessionId;
-  Store accountInfo, syncParameters, analyticsInfo;
+  Store accountInfo, syncParameters, analyticsInfo, pushInfo, reportInfo;
   /// The dictionary that the host was last given to read.
   std::unique_ptr<CDictionary, decltype(&TakeDictionary)> lent{nullptr, TakeDictionary};
   bool adLoaded = false;
@@ -39,11 +41,15 @@ struct Session {
 class Locked {
  public:
   Locked();
-  Session* operator->() const;
+  Session& operator*() const;
+  Session* operator->() const { return &**this; }
 
  private:
   std::scoped_lock<std::mutex> m_guard;
 };
+
+/// 128 random bits in hexadecimal.
+std::string RandomDigits();
 
 /// Runs `work` on the core's own thread, after what was posted before.
 void Post(std::function<void()> work);

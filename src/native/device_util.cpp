@@ -1,8 +1,25 @@
 #include "native/device_util.h"
 
 #include "native/native_bridge.h"
+#include "platform/base/log.h"
+#include "platform/engine/device/network.h"
+#include "platform/engine/scene/application.h"
 
 namespace Zarn {
+
+using Engine::NetworkReachability;
+
+bool DeviceUtil::NetAvailable() { return Engine::InternetReachability() != NetworkReachability::NotReachable; }
+bool DeviceUtil::IsWifi() { return Engine::InternetReachability() == NetworkReachability::ViaLocalAreaNetwork; }
+
+std::string DeviceUtil::Version() { return Engine::Application::Get().Settings().version; }
+std::string DeviceUtil::BundleIdentifier() { return Engine::Application::Get().Settings().identifier; }
+
+std::string DeviceUtil::Build() {
+  const int versionCode = Engine::Application::Get().Settings().versionCode;
+  Log::Info("versionCode:{}", versionCode);
+  return std::to_string(versionCode);
+}
 
 bool DeviceUtil::IsAndroid() {
 #ifdef __ANDROID__
@@ -19,6 +36,10 @@ DeviceUtil::CpuType DeviceUtil::AskCPU() {
     if (answer == NameOf(type)) return type;
   }
   return unknown;
+}
+
+bool DeviceUtil::JoinQQGroup(const Ref<BrivoDirectoryStringString>& parameters) {
+  return NativeBridge::CallStaticBoolMethodByBrivo(kJavaClass, "joinQQGroup", parameters);
 }
 
 }  // namespace Zarn

@@ -4,6 +4,7 @@
 #include "native/native_core.h"
 #include "native/permission_manager.h"
 #include "native/slash_manager.h"
+#include "platform/base/failure_text.h"
 #include "platform/base/log.h"
 #include "platform/engine/scene/service.h"
 
@@ -38,13 +39,7 @@ class NativeEvent : public RunloopObserver {
 
     // A copy, because the operation may restart the scripts, which enters it anew.
     const NativeBridge::HostOperation operation = method->second;
-    OptionalText failure;
-    try {
-      operation(m_parameters);
-    } catch (const std::exception& caught) {
-      failure = caught.what();
-    }
-    if (failure) Log::Error("{}", *failure);
+    if (const OptionalText failure = FailureText([&] { operation(m_parameters); })) Log::Error("{}", *failure);
   }
 
  private:
@@ -94,6 +89,14 @@ OptionalText NativeBridge::CallStaticStringMethod(Name className, Name methodNam
 
 bool NativeBridge::CallStaticBoolMethod(Name className, Name methodName, Map map) {
   return CORE(CNativeBridgeCallStaticBoolMethod)(className, methodName, map) == 1;
+}
+
+void NativeBridge::CallStaticVoidMethodByBrivo(Name className, Name methodName, Wrapper wrapper) {
+  CallStaticVoidMethod(className, methodName, wrapper ? wrapper->_data : nullptr);
+}
+
+bool NativeBridge::CallStaticBoolMethodByBrivo(Name className, Name methodName, Wrapper wrapper) {
+  return CallStaticBoolMethod(className, methodName, wrapper ? wrapper->_data : nullptr);
 }
 
 }  // namespace Zarn

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/base/collections.h"
+#include "core/string_map.h"
 #include "platform/base/text.h"
 
 namespace Zarn {
@@ -28,6 +28,11 @@ class NativeBridge : public Object {
   static double CallStaticDoubleMethod(Name className, Name methodName, Map map);
   static OptionalText CallStaticStringMethod(Name className, Name methodName, Map map);
   static bool CallStaticBoolMethod(Name className, Name methodName, Map map);
+
+  /// The same with the map inside its wrapper. No wrapper is no map.
+  using Wrapper = const Ref<BrivoDirectoryStringString>&;
+  static void CallStaticVoidMethodByBrivo(Name className, Name methodName, Wrapper wrapper);
+  static bool CallStaticBoolMethodByBrivo(Name className, Name methodName, Wrapper wrapper);
 };
 
 }  // namespace Zarn

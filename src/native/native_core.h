@@ -15,6 +15,10 @@
 
 namespace Zarn {
 
+/// A text for the core; an absent one passes as a null pointer.
+using CoreText = const OptionalText&;
+using CoreMap = const Ref<StringMap>&;
+
 /// String maps as the core's dictionaries.
 struct NativeHelper {
   /// Null for no map. The entry that is given the dictionary frees it.

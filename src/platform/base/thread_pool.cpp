@@ -1,6 +1,7 @@
 #include "platform/base/thread_pool.h"
 
 #include "platform/base/log.h"
+#include "platform/base/uncaught.h"
 
 void ThreadPool::Run(Job job) {
   const std::scoped_lock lock(m_lock);
@@ -45,6 +46,13 @@ void ThreadPool::Work() {
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }
-    Log::Guard([&] { job(m_stop.get_token()); });
+    Log::Guard([&] {
+      try {
+        job(m_stop.get_token());
+      } catch (const std::exception& failure) {
+        Uncaught::Notify(failure);
+        throw;
+      }
+    });
   }
 }

@@ -1,0 +1,104 @@
+#include "native/services/crash_report.h"
+
+#include "platform/base/text.h"
+
+namespace Zarn {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kScriptName = "LuaException";
+constexpr std::string_view kTraceback = "stack traceback:";
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+/// Where `part` first stands in `text`, unless that is nowhere or at the very start.
+std::optional<std::size_t> FindInside(std::string_view text, std::string_view part) {
+  const std::size_t at = text.find(part);
+  return at == kNowhere || at == 0 ? std::nullopt : std::optional(at);
+}
+
+/// "Name: detail", split at the last colon of the first word. Both are empty when the text has no such form.
+std::pair<std::string_view, std::string_view> SplitName(std::string_view text) {
+  const std::size_t colon = text.substr(0, text.find_first_of(kBlanks)).rfind(':');
+  if (colon == kNowhere || colon == 0) return {};
+  return {text.substr(0, colon), Trim(text.substr(colon + 1))};
+}
+
+/// Reads what follows "Unhandled Exception:": a qualified class name, a colon, a reason and frames after " at ".
+void ParseUnhandled(std::string_view text, CrashReport& report) {
+  const auto [name, detail] = SplitName(Trim(text));
+  const std::size_t dot = name.rfind('.');
+  report.name = dot == kNowhere || dot == 0 ? name : name.substr(dot + 1);
+  const auto at = FindInside(detail, " at ");
+  report.reason = detail.substr(0, at.value_or(kNowhere));
+  if (!at) return;
+
+  std::string frames = ReplaceAll(detail.substr(*at + 3), " at ", "\n");
+  frames = ReplaceAll(ReplaceAll(frames, "in <filename unknown>:0", ""), "[0x00000]", "");
+  report.stackTrace = fmt::format("{}\n{}", report.stackTrace, Trim(frames));
+}
+
+bool IsNoise(std::string_view frame) {
+  return frame.empty() || frame.starts_with("System.Collections.Generic.") || frame.starts_with("ShimEnumerator") ||
+         frame.starts_with("CrashAgent") || Contains(frame, "..ctor");
+}
+
+std::string TrimFrames(std::string_view stackTrace) {
+  std::string frames;
+  for (const std::string_view line : Split(stackTrace, '\n')) {
+    const std::string_view frame = Trim(line);
+    if (IsNoise(frame)) continue;
+    const std::string lower = ToLower(frame);
+    const auto place = FindInside(lower, "(at");
+    const auto path = FindInside(lower, "/assets/");
+    frames += place && path
+                  ? fmt::format("{}(at {}", ReplaceAll(frame.substr(0, *place), ":", "."), frame.substr(*path))
+                  : ReplaceAll(frame, ":", ".");
+    frames += '\n';
+  }
+  return frames;
+}
+
+/// A script error's reason is its first line and the rest is its stack; any other failure has its frames trimmed.
+std::optional<CrashReport> Finish(CrashReport report) {
+  if (report.name != kScriptName) {
+    report.stackTrace = report.stackTrace.empty() ? "Empty" : TrimFrames(report.stackTrace);
+    return report;
+  }
+  if (report.reason.empty()) return std::nullopt;
+  const std::size_t lineEnd = report.reason.find('\n');
+  return CrashReport{CrashReport::kScriptCategory, report.name, report.reason.substr(0, lineEnd),
+                     lineEnd == kNowhere ? "" : report.reason.substr(lineEnd + 1) + '\n'};
+}
+
+}  // namespace
+
+std::optional<CrashReport> CrashReport::FromLog(std::string_view message, std::string_view stackTrace, LogType type) {
+  constexpr std::string_view kUnhandled = "Unhandled Exception:";
+  const bool exception = type == LogType::Exception;
+  if ((!exception && type != LogType::Error) || Contains(message, "[CrashAgent] <Log>")) return std::nullopt;
+
+  CrashReport report{.stackTrace = std::string(stackTrace)};
+  if (exception && Contains(message, "Exception")) std::tie(report.name, report.reason) = SplitName(message);
+  if (Contains(message, kTraceback)) {
+    // A script error that leaves an engine callback is logged as an exception, and begins with its file and line.
+    if (FindInside(message, kTraceback) && !Contains(report.name, "Exception")) {
+      report.name = kScriptName;
+      report.reason = message;
+    }
+  } else if (!exception && message.starts_with(kUnhandled)) {
+    ParseUnhandled(message.substr(kUnhandled.size()), report);
+  }
+
+  if (report.reason.empty()) report.reason = message;
+  if (report.name.empty()) report.name = exception ? "HostLogException" : "HostLogError";
+  return Finish(std::move(report));
+}
+
+std::optional<CrashReport> CrashReport::FromUncaught(std::string_view className, std::string reason,
+                                                     std::string_view stackTrace) {
+  const std::size_t scope = className.substr(0, className.find('<')).rfind("::");
+  const std::string_view name = scope == kNowhere ? className : className.substr(scope + 2);
+  return Finish({kHostCategory, std::string(name), std::move(reason), std::string(stackTrace)});
+}
+
+}  // namespace Zarn

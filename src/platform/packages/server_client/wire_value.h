@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/bytes.h"
+#include "platform/base/ref.h"
+
+/// The game server's client library. docs/game_server.md defines what goes over the wire.
+namespace Wire {
+
+/// The limits of the protocol, in both directions.
+inline constexpr int kMaxDepth = 64;
+inline constexpr std::size_t kMaxStringSize = 65535;
+inline constexpr std::size_t kMaxValues = 1 << 20;
+inline constexpr std::size_t kMaxSize = 16 << 20;
+
+class WireArray;
+class WireObject;
+
+/// The long string type. A plain `std::string` is the short one, of at most `kMaxStringSize` bytes.
+struct Text {
+  std::string text;
+};
+
+/// A typed value. The number of an alternative is its tag in the binary form.
+using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string, Text, Ref<WireObject>,
+                           Ref<WireArray>, std::uint8_t, std::int16_t, float, Bytes, std::vector<bool>,
+                           std::vector<std::int16_t>, std::vector<std::int32_t>, std::vector<std::int64_t>,
+                           std::vector<float>, std::vector<double>, std::vector<std::string>>;
+
+/// "int", "string", "float_array" and so on.
+std::string_view TypeName(const Value& value);
+
+/// Counts the values of one message, and fails when they are too many.
+class ValueBudget {
+ public:
+  void Spend(std::size_t count);
+
+ private:
+  std::size_t m_left = kMaxValues;
+};
+
+/// What objects and arrays share. They refuse a value that would make one contain itself or nest beyond `kMaxDepth`,
+/// so whoever walks them may recurse.
+class Container : public Object {
+  OBJECT(Object, "Wire.Container");
+
+  const std::vector<Value>& Values() const { return m_values; }
+  int Size() const { return static_cast<int>(m_values.size()); }
+
+  /// One line for each value, with its type.
+  std::string GetDump() const;
+  std::string ToJson() const;
+
+ protected:
+  /// Checks a value that is about to go in. An empty `Ref` becomes null.
+  void Admit(Value& value);
+
+  std::vector<Value> m_values;
+  /// Never less than the depth at which this stands in any container, and always more than its holders' levels.
+  int m_level = 1;
+
+ private:
+  void Lower(int level, const Container& holder);
+};
+
+/// Values under keys, in the order in which they were put.
+class WireObject : public Container {
+  OBJECT(Container, "Wire.WireObject");
+
+  /// An object that carries the fields of a frame, and does not count as a level of nesting.
+  static Ref<WireObject> NewEnvelope();
+
+  /// They go with `Values()`, one for one.
+  const std::vector<std::string>& Keys() const { return m_keys; }
+
+  /// Null when the key is absent.
+  const Value* Find(std::string_view key) const;
+  /// Null also when the value is of another type.
+  template <class T>
+  const T* Find(std::string_view key) const {
+    return std::get_if<T>(Find(key));
+  }
+  /// An empty `T` when there is none under the key. Either string type reads as `std::string`.
+  template <class T>
+  T Get(std::string_view key) const {
+    if constexpr (std::same_as<T, std::string>) {
+      if (const Text* text = Find<Text>(key)) return text->text;
+    }
+    const T* value = Find<T>(key);
+    return value ? *value : T();
+  }
+
+  /// A key that is present keeps its place.
+  void Put(std::string_view key, Value value);
+  /// `Put` without the search. Of equal keys the last counts.
+  void Append(std::string_view key, Value value);
+  void Reserve(std::size_t count);
+
+ private:
+  std::vector<std::string> m_keys;
+};
+
+/// Values of any types, in order.
+class WireArray : public Container {
+  OBJECT(Container, "Wire.WireArray");
+
+  void Add(Value value);
+  void Reserve(std::size_t count) { m_values.reserve(count); }
+};
+
+}  // namespace Wire
