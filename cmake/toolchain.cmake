@@ -24,6 +24,10 @@ if(ZARN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ZARN_SANITIZE})
 endif()
+if(ZARN_SANITIZE MATCHES "thread")
+  # The sanitizer does not understand Asio's fences, which only add to its locks.
+  add_compile_definitions(ASIO_DISABLE_FENCED_BLOCK)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
