@@ -14,6 +14,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library's own strings and vectors.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
   add_compile_options(-fpch-preprocess)
+else()
+  # Clang only builds the fuzz targets.
+  add_compile_options(-Wno-error -Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
