@@ -3,6 +3,7 @@
 #include "app/lua_engine.h"
 #include "content/file_utils.h"
 #include "content/i18n_setting.h"
+#include "content/update/update_manager.h"
 #include "core/runloop.h"
 #include "core/singleton.h"
 #include "native/native_bridge.h"
@@ -28,6 +29,9 @@ void GameApplication::Awake() {
   LuaNativeBridgeCallback::Init();
   I18nSetting::Load();
   LuaEngine& scripts = LuaEngine::Instance();
+  UpdateManager& updates = UpdateManager::Instance();
+  updates.Init();
+  updates.OnPostUpdateFinishCallback = {this, &GameApplication::Restart};
   scripts.Init();
   Runloop::Instance();
   OnApplicationAwake();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ class SharedList : public Object {
   std::vector<Element> items;
 };
 
-/// A map that the host and the scripts both hold. It keeps the order of insertion and is meant for few entries.
+/// A map that the host and the scripts both hold. It keeps the order of insertion.
 template <class Key, class Mapped>
 class SharedMap : public Object {
   OBJECT(Object, "Lib.Map");
@@ -31,33 +32,40 @@ class SharedMap : public Object {
 
   /// Null when the key is absent.
   const Mapped* Find(const Key& key) const {
-    const auto found = std::ranges::find(m_entries, key, &Entry::first);
-    return found == m_entries.end() ? nullptr : &found->second;
+    const auto found = m_places.find(key);
+    return found == m_places.end() ? nullptr : &m_entries[found->second].second;
   }
 
   /// A failure when the key is present.
   void Add(Key key, Mapped value) {
     if (Find(key)) Fail("the map already has the key \"{}\"", key);
-    m_entries.emplace_back(std::move(key), std::move(value));
+    Set(std::move(key), std::move(value));
   }
 
   void Set(Key key, Mapped value) {
-    const auto found = std::ranges::find(m_entries, key, &Entry::first);
-    if (found != m_entries.end()) {
-      found->second = std::move(value);
+    if (const auto [place, isNew] = m_places.try_emplace(key, m_entries.size()); !isNew) {
+      m_entries[place->second].second = std::move(value);
     } else {
       m_entries.emplace_back(std::move(key), std::move(value));
     }
   }
 
   bool Remove(const Key& key) {
-    return std::erase_if(m_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
+    const auto removed = m_places.extract(key);
+    if (!removed) return false;
+    m_entries.erase(m_entries.begin() + removed.mapped());
+    for (auto& [other, place] : m_places) place -= place > removed.mapped();
+    return true;
   }
 
-  void Clear() { m_entries.clear(); }
+  void Clear() {
+    m_entries.clear();
+    m_places.clear();
+  }
 
  private:
   std::vector<Entry> m_entries;
+  std::unordered_map<Key, std::size_t> m_places;
 };
 
 using StringList = SharedList<std::string>;

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -48,6 +49,11 @@ void CreateFolder(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) Fail("cannot create the folder {}: {}", path, error.message());
+}
+
+void DeleteFile(const std::string& path) {
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  Fail("cannot delete {}: {}", path, std::generic_category().message(errno));
 }
 
 Bytes Read(const std::string& path) { return ReadAs<Bytes>(path); }

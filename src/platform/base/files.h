@@ -21,6 +21,8 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 /// With its missing parents; nothing happens when it exists.
 void CreateFolder(const std::string& path);
+/// Nothing happens when there is none. A link is deleted, not what it points at.
+void DeleteFile(const std::string& path);
 
 Bytes Read(const std::string& path);
 std::string ReadText(const std::string& path);

@@ -78,6 +78,8 @@ std::optional<Outcome> Transfer::Prepare() {
   if (scheme != "http" && scheme != "https") {
     return Failed(Status::UnsupportedScheme, fmt::format("the scheme \"{}\" is not supported", scheme));
   }
+  // libcurl would skip the extra slash and take the path for the host.
+  if (url.substr(schemeEnd + 3).starts_with('/')) return Failed(Status::BadUrl, "the URL has no host");
   if (!request.body && !IsLetters(request.method)) return Failed(Status::Refused, "the HTTP method is malformed");
   if (!m_handle) return Failed(Status::Unknown, "there is no memory for the request");
 

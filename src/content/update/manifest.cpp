@@ -1,0 +1,80 @@
+#include "content/update/manifest.h"
+
+#include "content/file_utils.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+
+namespace Zarn {
+namespace {
+
+/// What follows the "=" of a text that has exactly one.
+std::optional<std::string_view> HeaderValue(std::string_view text) {
+  if (std::ranges::count(text, '=') != 1) return std::nullopt;
+  return text.substr(text.find('=') + 1);
+}
+
+int RequireInt(std::string_view text) {
+  const std::optional<int> number = ParseInt(text);
+  if (!number) Fail("\"{}\" is not a 32-bit decimal integer", Trim(text).substr(0, 40));
+  return *number;
+}
+
+}  // namespace
+
+void Manifest::Parse(const std::string& manifestPath) {
+  m_path = manifestPath;
+  const std::optional<Bytes> content = FileUtils::Instance().GetDataFromFile(manifestPath);
+  if (content) Concerning(manifestPath, [&] { ParseText(AsText(*content)); });
+}
+
+void Manifest::ParseText(std::string_view text) {
+  m_parsed = false;
+  const auto lines = Split(SkipByteOrderMark(text), '\n');
+  for (std::size_t number = 0; number < lines.size(); ++number) {
+    const auto header = number < 3 ? HeaderValue(lines[number]) : std::nullopt;
+    if (!header) {
+      AddFile(lines[number]);
+    } else if (number == 0) {
+      Version = RequireInt(*header);
+    } else {
+      (number == 1 ? DevVersion : ForceVersion) = *header;
+    }
+  }
+  m_parsed = true;
+}
+
+void Manifest::AddFile(std::string_view line) {
+  const auto fields = Split(line, '|');
+  if (fields.size() < 3) return;
+  const auto info = New<Info>();
+  info->Path = fields[0];
+  info->Hash = fields[1];
+  info->Size = RequireInt(fields[2]);
+  List->Set(info->Hash, info);
+  PathList->Set(info->Path, info->Path);
+}
+
+void Manifest::Clean() {
+  List->Clear();
+  Version = 0;
+}
+
+void Manifest::DeleteFile() const {
+  if (Files::IsFile(m_path)) Files::DeleteFile(m_path);
+}
+
+void DiffResult::AddInfo(Manifest::Info& info) {
+  m_diffInfos.emplace_back(&info);
+  m_totalBytes += info.Size;
+}
+
+Ref<Manifest::Info> DiffResult::Get(int index) const {
+  return index < Count() ? m_diffInfos[CheckIndex(index, m_diffInfos.size())] : nullptr;
+}
+
+int ParseVersionText(std::string_view text) {
+  const auto value = HeaderValue(text);
+  return value ? RequireInt(*value) : 0;
+}
+
+}  // namespace Zarn

@@ -1,0 +1,150 @@
+#include "content/update/update_manager.h"
+
+#include "content/apk_reader.h"
+#include "content/file_utils.h"
+#include "content/jobs/file_deleter.h"
+#include "content/jobs/file_tree.h"
+#include "core/runloop.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/engine/scene/service.h"
+
+namespace Zarn {
+namespace {
+
+class UpdateManagerEvent : public RunloopObserver {
+  void Operate() override { UpdateManager::Instance().Operate(); }
+};
+
+const UpdateNames& Names() { return Engine::Service<UpdateNames>(); }
+std::string InPackage(std::string_view name) { return Files::Join(ApkReader::Instance().AssetsPath(), name); }
+std::string InWritable(std::string_view name) { return Files::Join(FileUtils::Instance().GetWritablePath(), name); }
+
+void DeleteInBackground(const std::string& folder) {
+  if (const auto deleter = FileDeleter::Create(folder); deleter->Open()) deleter->AsynHandleFile();
+}
+
+/// A bad download must not stop every later start: its failure is logged, and the package wins.
+template <class Work>
+bool ReadDownloaded(Work&& read) {
+  std::string reason;
+  try {
+    read();
+    return true;
+  } catch (const Failure& failure) {
+    reason = failure.what();
+  }
+  Log::Warning("The update counts as version 0: {}", reason);
+  return false;
+}
+
+}  // namespace
+
+UpdateManager& UpdateManager::Instance() {
+  struct Holder {
+    Ref<UpdateManager> instance = New<UpdateManager>();
+  };
+  return *Engine::Service<Holder>().instance;
+}
+
+void UpdateManager::Init() {
+  CheckBackup();
+  ParseFromBundle();
+  ParseFromWritable();
+  BundleDiffWritable();
+  ZipBundleDiffWritable();
+}
+
+// Should the process die between the two moves, the backup is still whole and the next start promotes it.
+void UpdateManager::CheckBackup() {
+  if (!Files::IsFile(PathFromBackup(Names().ManifestName))) return;
+  DeleteInBackground(FullUpdatePath());
+  FileUtils::Instance().Rename(FullUpdateBackupPath(), FullUpdatePath());
+}
+
+void UpdateManager::ParseFromBundle() {
+  if (!FromBundle) FromBundle = New<Manifest>();
+  FromBundle->Parse(InPackage(Names().ManifestName));
+}
+
+void UpdateManager::ParseFromWritable() {
+  if (!FromWritable) FromWritable = New<Manifest>();
+  const bool sound = ReadDownloaded([&] { FromWritable->Parse(PathFromUpdate(Names().ManifestName)); });
+  if (!sound) FromWritable = New<Manifest>();
+}
+
+void UpdateManager::BundleDiffWritable() {
+  if (FromBundle->Version < FromWritable->Version) {
+    Final = FromWritable;
+    FileUtils::Instance().AddSearchPath(FullUpdatePath());
+  } else {
+    DeleteInBackground(FullUpdatePath());
+    Final = FromBundle;
+  }
+}
+
+void UpdateManager::ZipBundleDiffWritable() {
+  const int packaged = ParseZipVersion(InPackage(Names().ZipUpdateName));
+  int downloaded = 0;
+  ReadDownloaded([&] { downloaded = ParseZipVersion(PathFromZipUpdate(Names().ZipUpdateName)); });
+  ZipVersion = std::max(packaged, downloaded);
+  if (packaged < downloaded) {
+    FileUtils::Instance().AddSearchPath(FullZipUpdatePath());
+  } else {
+    DeleteInBackground(FullZipUpdatePath());
+  }
+}
+
+Ref<Manifest> UpdateManager::ParseFromTemp(const std::string& temp) const {
+  const auto manifest = New<Manifest>();
+  manifest->Parse(temp);
+  return manifest;
+}
+
+int UpdateManager::ParseZipVersion(const std::string& path) const {
+  const std::optional<Bytes> content = FileUtils::Instance().GetDataFromFile(path);
+  return content ? Concerning(path, [&] { return ParseVersionText(AsText(*content)); }) : 0;
+}
+
+Ref<DiffResult> UpdateManager::DifferentInfo(const Manifest& main, const Manifest& other) const {
+  if (!other.List) return nullptr;
+  const auto result = New<DiffResult>();
+  for (const auto& [hash, info] : other.List->Entries()) {
+    if (!main.List->Find(hash)) result->AddInfo(*info);
+  }
+  return result;
+}
+
+void UpdateManager::DeleteInvalidInUpdate() const {
+  const std::string root = PathFromUpdate("");
+  if (!Files::IsFolder(root) || !FromWritable || !FromWritable->IsParsed()) return;
+  for (const std::string& name : FilesBelow(root)) {
+    const std::string listed = ReplaceAll(name, "\\", "/");
+    if (listed != Names().ManifestName && !FromWritable->PathList->Find(listed)) Files::DeleteFile(root + name);
+  }
+}
+
+void UpdateManager::Clean() {
+  FromWritable = nullptr;
+  Final = nullptr;
+}
+
+void UpdateManager::PostUpdateFinish() {
+  IsFromLastUpdate = true;
+  Runloop::Add(New<UpdateManagerEvent>());
+}
+
+void UpdateManager::Operate() const {
+  Log::Info("UpdateManager Operate");
+  OnPostUpdateFinishCallback();
+}
+
+std::string UpdateManager::FullUpdatePath() const { return InWritable(Names().UpdateDirectory); }
+std::string UpdateManager::FullUpdateBackupPath() const { return InWritable(Names().UpdateBackupDirectory); }
+std::string UpdateManager::FullZipUpdatePath() const { return InWritable(Names().ZipUpdateDirectory); }
+
+std::string UpdateManager::PathFromTemp(const std::string& subPath) const {
+  return InWritable(Names().TempDirectory) + "/" + subPath;
+}
+
+}  // namespace Zarn

@@ -1,0 +1,44 @@
+#include "net/http/http_request.h"
+
+namespace Zarn {
+
+void HttpRequest::SetUrl(std::string url) {
+  m_httpURL->Parse(std::move(url));
+  m_joinedParams = 0;
+}
+
+void HttpRequest::AddParam(const OptionalText& key, const OptionalText& value) {
+  if (key && value) m_mapParams.Add(*key, *value);
+}
+
+Ref<HttpURL> HttpRequest::GetFinalURL() {
+  const auto params = std::span(m_mapParams.Entries()).subspan(m_joinedParams);
+  if (params.empty()) return m_httpURL;
+
+  std::string url = m_httpURL->m_url;
+  std::string_view separator = !Contains(url, "?") ? "?" : url.ends_with('?') || url.ends_with('&') ? "" : "&";
+  for (const auto& [key, value] : params) url += fmt::format("{}{}={}", std::exchange(separator, "&"), key, value);
+  m_httpURL->Parse(std::move(url));
+  m_joinedParams += params.size();
+  return m_httpURL;
+}
+
+void HttpRequest::SetCandidateHosts(OptionalText hosts) {
+  m_candidateHosts = std::move(hosts);
+  if (!m_candidateHosts) return;
+  const auto entries = Split(*m_candidateHosts, '#');
+  m_candidateHostArray = {entries.begin(), entries.end()};
+}
+
+void HttpRequest::MoveNextCandidateHost() {
+  if (m_nextCandidateHostIndex >= m_candidateHostArray.size()) {
+    m_curCandiateURL = nullptr;
+    return;
+  }
+  if (!m_curCandiateURL) m_curCandiateURL = New<HttpURL>();
+  // Taken afresh, because the request may have got another URL or more parameters since the last move.
+  m_curCandiateURL->Parse(GetFinalURL()->m_url);
+  m_curCandiateURL->ReplaceHostWithPort(m_candidateHostArray[m_nextCandidateHostIndex++]);
+}
+
+}  // namespace Zarn

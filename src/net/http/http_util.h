@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/error.h"
+#include "net/http/http_request.h"
+#include "platform/base/http/exchange.h"
+
+/// What the data task and the download task share: the way to the transport, and the way back from its failures.
+namespace Zarn::HttpUtil {
+
+/// The transport's request for `url`. One that cannot be sent comes back as the outcome of its exchange.
+Http::Request GenWithHttpURL(const HttpRequest& request, const HttpURL& url);
+
+/// Null for a success.
+Ref<Error> GenHttpError(const Http::Outcome& outcome);
+/// An unresolved name, a failed send or a time-out: what another host may cure. False for null.
+bool IsHostError(const Ref<Error>& error);
+
+/// Moves the request to its next alternative host, as happens after every attempt, and gives the URL to try again at;
+/// null when the attempt that ended with `error` was the last.
+Ref<HttpURL> NextAttempt(HttpRequest& request, const Ref<Error>& error);
+
+}  // namespace Zarn::HttpUtil

@@ -1,0 +1,16 @@
+#include "content/serialization.h"
+
+#include <gmock/gmock.h>
+
+TEST(SerializationTest, AMapKeepsItsOrderAndTakesWholePairsOnly) {
+  SharedMap<std::string, int> map;
+  map.Add("z", 1);
+  map.Add("a", 2);
+  Serialization<std::string, int> stored(map);
+  stored.keys.push_back("without a value");
+  EXPECT_EQ(stored.ToDictionary()->Entries(), map.Entries());
+
+  stored.keys.back() = "z";
+  stored.values.push_back(3);
+  EXPECT_THROW(stored.ToDictionary(), Failure);
+}

@@ -1,0 +1,120 @@
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "rig/host_test.h"
+#include "rig/web_servers.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class UpdateManagerTest : public HostTest {
+ protected:
+  UpdateManagerTest() {
+    Write("assets/manifest.txt", "version=120\n");
+    Write("assets/zipUpdate.txt", "ver=3\n");
+    Write("assets/Lua/App/Main.lua", Main("package"));
+  }
+
+  static std::string Main(std::string_view origin) {
+    return fmt::format("origin, updates = '{}', Zarn.UpdateManager.Instance function Main() end", origin);
+  }
+
+  void Download(const std::string& name, std::string_view versionFile, std::string_view version) {
+    folder.Write(fmt::format("data/{}/{}", name, versionFile), version);
+    folder.Write(fmt::format("data/{}/Lua/App/Main.lua", name), Main(name));
+  }
+
+  bool Has(const std::string& name) {
+    return Files::IsFile(folder / ("data/" + name)) || Files::IsFolder(folder / ("data/" + name));
+  }
+};
+
+TEST_F(UpdateManagerTest, OnlyNewerContentWins) {
+  const struct {
+    std::string update, zipUpdate, result;
+    int warnings;
+  } cases[] = {{"version=120", "ver=3", "package 120 3", 0},
+               {"version=121", "a=4=5", "Update 121 3", 0},
+               {"version=121", "ver= 4\r\n", "ZipUpdate 121 4", 0},
+               {"version=soon", "ver=soon", "package 120 3", 2},
+               {"version=121\n\n\na|hash|large", "", "package 120 3", 1}};
+  for (const auto& row : cases) {
+    Download("Update", "manifest.txt", row.update);
+    Download("ZipUpdate", "zipUpdate.txt", row.zipUpdate);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Eval("origin, updates.Final.Version, updates.ZipVersion"), row.result);
+    EXPECT_EQ(log.Take("counts as version 0"), row.warnings);
+    EXPECT_EQ(Has("Update"), Contains(row.result, "121"));
+    EXPECT_EQ(Has("ZipUpdate"), row.result.starts_with("Zip"));
+    StepUntil([&] { return !Has("UpdateTemp") && !Has("ZipUpdateTemp"); });
+  }
+}
+
+TEST_F(UpdateManagerTest, ABackupIsPromotedOnceItHasItsManifest) {
+  Download("Update", "manifest.txt", "version=121");
+  folder.Write("data/Update/old", "");
+  Download("UpdateBackup", "manifest.txt.new", "version=122");
+  EXPECT_EQ(Eval("origin"), "Update");
+  Download("UpdateBackup", "manifest.txt", "version=122");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Eval("origin, updates.Final.Version"), "UpdateBackup 122");
+  EXPECT_FALSE(Has("UpdateBackup") || Has("Update/old"));
+}
+
+TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
+  ScriptedServer server;
+  server.Reply("200 OK", {"Content-Length: 4"}, "ha", ScriptedServer::Then::Stall);
+  server.Reply("206 Partial Content", {"Content-Range: bytes 2-3/4"}, "lf");
+  const std::string download = fmt::format(R"(task = Zarn.HttpDownloadTask.New()
+                                              task.SavePath = updates:PathFromTemp("big")
+                                              task.OnTaskProgressCallback = function(_, count) written = count end
+                                              task.OnTaskFinishCallback = function(_, err) finished = not err end
+                                              task:Start("{}"))", server.Url());
+  Lua(download);
+  StepUntil("written == 2");
+
+  Download("UpdateBackup", "manifest.txt", "version=121");
+  Lua("updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable() updates:PostUpdateFinish()");
+  EXPECT_EQ(Eval("origin"), "package");
+  Step();
+  EXPECT_EQ(Eval("origin, task, updates.IsFromLastUpdate, updates.Final.Version"), "UpdateBackup nil true 121");
+  EXPECT_EQ(log.Take("UpdateManager Operate"), 1);
+
+  Lua(download);
+  StepUntil("finished");
+  EXPECT_EQ(Files::ReadText(folder / "data/Temp/big"), "half");
+  EXPECT_EQ(log.Take("has been released"), 1) << "the former scripts' finish callback";
+}
+
+TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
+  ASSERT_TRUE(Start());
+  for (const char* name : {"Lua/a.lua", "Lua/b.lua"}) folder.Write(Files::Join("data/Update", name), "");
+  const auto prune = [&] { Lua("updates:Clean() updates:DeleteInvalidInUpdate() updates:ParseFromWritable() updates:DeleteInvalidInUpdate()"); };
+  prune();
+  folder.Write("data/Update/manifest.txt", "Lua/a.lua|1|1\nLua/b.lua|2|two");
+  prune();
+  EXPECT_EQ(log.Take("counts as version 0"), 1);
+  EXPECT_TRUE(Has("Update/Lua/a.lua") && Has("Update/Lua/b.lua"));
+
+  folder.Write("data/Update/manifest.txt", "Lua/a.lua|1|1");
+  prune();
+  EXPECT_TRUE(Has("Update/Lua/a.lua") && Has("Update/manifest.txt"));
+  EXPECT_FALSE(Has("Update/Lua/b.lua"));
+}
+
+TEST_F(UpdateManagerTest, ComparesManifestsByHash) {
+  Write("assets/old.txt", "moved|same|1|extra\n");
+  Write("assets/new.txt", "v=7\r\ndev=1.2\r\nforce=1.1\nz|twice|1\nhere|same|1\nshort|line\n\na=b|other|2000000000\r\ny|twice|2000000000");
+  Write("assets/bad.txt", "v=8\n\n\na|first|1\nb|second|2147483648");
+  Lua("old, new = updates:ParseFromTemp('old.txt'), updates:ParseFromTemp('new.txt') diff = updates:DifferentInfo(old, new)");
+  EXPECT_EQ(Eval("old.Version, new.Version, new.DevVersion, new.ForceVersion"), "0 7 1.2\r 1.1");
+  EXPECT_EQ(Eval("new.List.Count, new.PathList.Count"), "3 4");
+  EXPECT_EQ(Eval("diff.Count, diff.TotalBytes, diff:Get(0).Path, diff:Get(1).Path, diff:Get(2)"), "2 4000000000 y a=b nil");
+  EXPECT_NE(LuaError("diff:Get(-1)"), "");
+  EXPECT_EQ(Eval("new.List:Remove('twice'), new.List:Get('other').Path"), "true a=b");
+
+  EXPECT_THAT(LuaError("old:Parse('bad.txt')"), HasSubstr("bad.txt: \"2147483648\""));
+  EXPECT_EQ(Eval("old.Version, old.List.Count"), "8 2");
+}
+
+}  // namespace

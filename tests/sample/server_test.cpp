@@ -1,0 +1,30 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "rig/background_program.h"
+#include "rig/programs.h"
+#include "rig/temp_folder.h"
+
+TEST(SampleServerTest, ServesItsFolderAndNothingElse) {
+  const TempFolder folder;
+  folder.Write("secret", "secret");
+  folder.Write("web/a b.txt", "0123456789");
+  folder.Write("web/index.html", "<p>");
+  BackgroundProgram server({ProgramPath("zarn-sample-server"), "--http-port", "0", "--root", folder / "web"});
+  const std::string port = ReplaceAll(server.ReadLine(), "http-port ", "");
+
+  const std::array<std::string, 3> cases[] = {
+      {"/a%20b.txt?x", "", "0123456789 200 text/plain; charset=utf-8 "},
+      {"/", "", "<p> 200 text/html; charset=utf-8 "},
+      {"/a%20b.txt", "-r 4-", "456789 206 text/plain; charset=utf-8 bytes 4-9/10"},
+      {"/a%20b.txt", "-r 8-99", "89 206 text/plain; charset=utf-8 bytes 8-9/10"},
+      {"/a%20b.txt", "-r -3", "789 206 text/plain; charset=utf-8 bytes 7-9/10"},
+      {"/a%20b.txt", "-r 10-", " 416  bytes */10"},
+      {"/a%20b.txt", "-X PUT", " 405  "},
+      {"/../secret", "", " 404  "},
+      {"/%2e%2e/secret", "", " 404  "}};
+  for (const auto& [path, flags, expected] : cases) {
+    const std::string command = "curl -s --noproxy '*' --path-as-is -w ' %{http_code} %{content_type} %header{content-range}' ";
+    EXPECT_EQ(RunCommand(command + flags + " 'http://127.0.0.1:" + port + path + "'").output, expected) << path;
+  }
+}
