@@ -4,6 +4,7 @@
 
 #include "platform/base/collections.h"
 #include "platform/engine/assets/text_asset.h"
+#include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/scene/actions.h"
 #include "platform/engine/scene/scene_object.h"
@@ -39,6 +40,7 @@ class AssetsUtils : public Engine::Component {
   static Ref<Engine::Texture> LoadTexture2D(const std::string& path) { return LoadAs<Engine::Texture>(path); }
   static Ref<Engine::Sprite> LoadSprite(const std::string& path) { return LoadAs<Engine::Sprite>(path); }
   static Ref<Engine::TextAsset> LoadTextAsset(const std::string& path) { return LoadAs<Engine::TextAsset>(path); }
+  static Ref<Engine::AudioClip> LoadAudioClip(const std::string& path) { return LoadAs<Engine::AudioClip>(path); }
   /// An asset of any class; of a template, its root.
   static Ref<Engine::EngineObject> LoadObjectAsset(const std::string& path);
   template <class T>
@@ -55,7 +57,7 @@ class AssetsUtils : public Engine::Component {
 
   /// Each reads and decodes off the main thread, and gives an id for `CancelAysnc`. Only a load that brings the bundle
   /// in holds a reference on it.
-  static int LoadAsync(const std::string& path, Engine::SceneObjectAction callback);
+  static int LoadAsync(const std::string& path, Engine::Events::SceneObjectAction callback);
   static int LoadSpriteAsync(const std::string& path, SpriteAction callback);
   static int LoadTexture2DAsync(const std::string& path, TextureAction callback);
   /// The callback receives null; the scene can then be opened by its name.

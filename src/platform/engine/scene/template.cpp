@@ -13,6 +13,11 @@ Template::Template(std::string name, const Json& json, const AssetResolver& asse
 
 Template::~Template() { DestroyImmediate(m_root.Get()); }
 
+Ref<EngineObject> Template::RootOrSelf(const Ref<Asset>& asset) {
+  if (const Template* tree = As<Template>(asset.Get())) return &tree->Root();
+  return asset;
+}
+
 void Template::OnDestroy() { DestroyImmediate(m_root.Get()); }
 
 }  // namespace Engine

@@ -14,6 +14,8 @@ class Template : public Asset {
   ~Template() override;
 
   SceneObject& Root() const { return *m_root; }
+  /// What a script is handed for an asset of any class.
+  static Ref<EngineObject> RootOrSelf(const Ref<Asset>& asset);
 
  private:
   void OnDestroy() override;
