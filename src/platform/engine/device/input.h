@@ -113,6 +113,7 @@ class Input {
   unsigned m_keysDown = 0;
   unsigned m_keysUp = 0;
   unsigned m_keysHeld = 0;
+  bool m_attentive = true;
   std::optional<Vector3> m_gravity;
 };
 

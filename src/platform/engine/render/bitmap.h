@@ -45,6 +45,7 @@ struct Bitmap {
   void Set(int x, int y, Color32 color);
   /// Copies `patch` in with its lowest corner at (x, y). A failure unless it fits and has the same format.
   void Paste(int x, int y, const Bitmap& patch);
+  void CheckFit(int x, int y, const Bitmap& patch) const;
 
   int width = 0;
   int height = 0;

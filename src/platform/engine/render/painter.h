@@ -73,10 +73,12 @@ class Painter {
 
   Ref<RenderTexture> m_target;
   Matrix m_worldToClip{1};
-  Stencil m_stencil;
+  glm::ivec4 m_viewport{0};
+  bool m_stencilIsClean = false;
+  Ref<Mesh> m_blitQuad = New<Mesh>();
   Ref<Mesh> m_quads = New<Mesh>();
-  const Material* m_quadMaterial = nullptr;
-  Texture* m_quadTexture = nullptr;
+  Ref<Material> m_quadMaterial;
+  Ref<Texture> m_quadTexture;
   int m_drawCalls = 0;
 };
 

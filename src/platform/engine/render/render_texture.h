@@ -23,7 +23,7 @@ class RenderTexture : public Texture {
 
   Format GetFormat() const { return m_targetFormat; }
   /// Fetched anew at each call.
-  const Bitmap& Pixels() override { return ReadBack(); }
+  const Bitmap& Pixels() override;
 
   /// For the painter: makes this what is drawn into.
   void BindAsTarget();
@@ -38,6 +38,7 @@ class RenderTexture : public Texture {
   Format m_targetFormat;
   GpuObject m_framebuffer;
   GpuObject m_stencil;
+  Ref<RenderTexture> m_readable;
 };
 
 }  // namespace Engine

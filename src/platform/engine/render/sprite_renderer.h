@@ -25,8 +25,12 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
 
  private:
+  void PlaceCorners();
+
   /// In the world, anticlockwise from the picture's lower left.
-  std::array<Vector3, 4> Corners() const;
+  std::array<Vertex, 4> m_corners;
+  /// Only for a renderer with properties of its own, which cannot share a call.
+  Ref<Mesh> m_ownMesh;
 };
 
 }  // namespace Engine

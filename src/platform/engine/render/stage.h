@@ -29,7 +29,10 @@ class Stage {
     std::size_t slot;
   };
 
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
   void CloseGaps();
+  void QueueCameras();
   void DrawCamera(Camera& camera, RenderTexture& screen);
   void DrawView(const View& view, RenderTexture& target, const Rect& viewport, std::optional<Color> background);
 
@@ -39,6 +42,7 @@ class Stage {
   std::size_t m_gaps = 0;
   // Members only so that their memory serves every frame.
   std::vector<Camera*> m_cameraQueue;
+  /// Empty except while a view is drawn, when the slots must stay as they are.
   std::vector<Queued> m_queue;
 };
 

@@ -25,9 +25,10 @@ class Texture : public Asset {
   /// The application's one white pixel, which stands in for an absent texture.
   static Texture& White();
 
-  int Width() const { return m_width; }
-  int Height() const { return m_height; }
-  Vector2 Size() const { return {m_width, m_height}; }
+  int Width() const { return m_bitmap.width; }
+  int Height() const { return m_bitmap.height; }
+  Vector2 Size() const { return {Width(), Height()}; }
+  Rect Area() const { return Rect::Between(Vector2(0), Size()); }
 
   /// Any texture can be read: the first reading fetches the pixels back from the GPU, and from then on they are kept.
   virtual const Bitmap& Pixels();
@@ -62,9 +63,7 @@ class Texture : public Asset {
  private:
   virtual void CheckWritable() const;
 
-  int m_width = 0;
-  int m_height = 0;
-  PixelFormat m_format = PixelFormat::Rgba;
+  /// Without its pixels while only the GPU has them.
   Bitmap m_bitmap;
   bool m_keepsPixels = false;
   bool m_uploaded = false;
