@@ -41,7 +41,7 @@ class Graphic : public Component {
 
   /// Empty for the default.
   const Ref<Material>& GetMaterial() const { return m_material; }
-  void SetMaterial(Ref<Material> material) { m_material = std::move(material); }
+  void SetMaterial(Ref<Material> material);
   /// These two are asked in every frame. Null stands for the stock interface material, and for the material's own
   /// texture or else plain white.
   virtual Material* MaterialForDrawing() const;
