@@ -111,6 +111,7 @@ TEST_F(CanvasTest, AWorldCanvasStandsInTheScene) {
   camera.orthographicSize = 100;
   canvas.SetRenderMode(RenderMode::World);
   canvas.GetTransform().SetPosition({50, 0, 10});
+  LayoutRect::Of(canvas).SetSize({100, 100});
   Box(canvas, {0, 0, 100, 100}, kRed);
   EXPECT_EQ(Look({{45, 50}, {55, 50}, {55, 80}}), ".R.");
   camera.cullingMask = 0;
