@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include "app/lua_engine.h"
+#include "content/assets_utils.h"
 #include "content/file_utils.h"
 #include "content/i18n_setting.h"
 #include "content/update/update_manager.h"
@@ -28,10 +29,12 @@ void GameApplication::Awake() {
   NativeBridge::Init();
   LuaNativeBridgeCallback::Init();
   I18nSetting::Load();
+  AssetsUtils& assets = AssetsUtils::Instance();
   LuaEngine& scripts = LuaEngine::Instance();
   UpdateManager& updates = UpdateManager::Instance();
   updates.Init();
   updates.OnPostUpdateFinishCallback = {this, &GameApplication::Restart};
+  assets.Init();
   scripts.Init();
   Runloop::Instance();
   OnApplicationAwake();
@@ -54,6 +57,8 @@ void GameApplication::Restart() {
 
 Engine::Routine GameApplication::SwitchLuaEngine() {
   co_await Engine::EndOfFrame{};
+  AssetsUtils::UnloadAll();
+  AssetsUtils::InitManifest();
   LuaEngine::Instance().Init();
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "pack/atlases.h"
 #include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -90,6 +91,7 @@ Bytes MakeBundle(GameFiles files, const std::string& folder) {
 }
 
 GameFiles MakeBundles(GameFiles files, const std::string& folder) {
+  MergeAtlases(files, folder);
   struct Draft {
     std::string folder;
     GameFiles files;

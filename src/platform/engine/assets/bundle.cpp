@@ -32,9 +32,10 @@ class Making {
 
 bool IsScene(std::string_view path) { return ExtensionOf(path) == ".scene"; }
 
+/// The only asset of a file may bear a name of its own, as a shader does.
 Ref<Asset> Pick(const Importer::Assets& assets, const Type& type, std::string_view lowerName) {
   const auto found = std::ranges::find_if(assets, [&](const Ref<Asset>& asset) {
-    return asset->GetType().IsA(type) && ToLower(asset->Name()) == lowerName;
+    return asset->GetType().IsA(type) && (assets.size() == 1 || ToLower(asset->Name()) == lowerName);
   });
   return found == assets.end() ? nullptr : *found;
 }

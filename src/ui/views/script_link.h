@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/bridge/reference.h"
+#include "platform/engine/scene/component.h"
+
+namespace Zarn {
+
+/// The first argument of a handler.
+enum class HandlerEvent { Start = 1, Destroy = 2, Focus = 3, Refresh = 3, Enable = 4, Disable = 5 };
+
+/// What ties a component to the scripts: the object that they built for it, and the handler to which it reports.
+/// Both count as absent once their interpreter has been closed. Sending takes "platform/bridge/bridge.h".
+class ScriptLink {
+ public:
+  explicit ScriptLink(const Engine::Component& owner) : m_owner(owner) {}
+
+  /// The global function of that name, now or as it was first found; a failure when there is none. Absent while no
+  /// interpreter is open.
+  static Bridge::Function Constructor(const std::string& name);
+  static Bridge::Function CachedConstructor(const std::string& name);
+  static void ForgetConstructor(const std::string& name);
+
+  /// Keeps the table that `constructor` gives for the component. Nothing happens when it is absent.
+  void CreateScriptObject(const Bridge::Function& constructor);
+
+  void SetHandler(Bridge::Function handler) { m_handler = std::move(handler); }
+  bool HasHandler() const { return static_cast<bool>(m_handler); }
+
+  /// Calls the handler, if there is one, with the code, the component and `args`. A script error is a failure.
+  template <class... Args>
+  void Send(HandlerEvent event, const Args&... args) const {
+    if (const Bridge::Function handler = m_handler) handler.Call(static_cast<int>(event), m_owner, args...);
+  }
+
+  /// Lets go of the handler and the script object, after the destroy event if that is wanted; its failure is logged.
+  void End(bool sendDestroy = true);
+
+ private:
+  const Engine::Component& m_owner;
+  Bridge::Function m_handler;
+  Bridge::Table m_table;
+};
+
+}  // namespace Zarn
