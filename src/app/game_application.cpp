@@ -10,6 +10,7 @@
 #include "native/native_bridge.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/fields.h"
+#include "presentation/text/lang.h"
 
 namespace Zarn {
 
@@ -52,6 +53,7 @@ void GameApplication::Restart() {
   if (m_switch && !m_switch->IsDone()) return;
   LuaEngine::PurgeInstance();
   FileUtils::Instance().PurgeCachedEntries();
+  Lang::Unload();
   m_switch = StartRoutine(SwitchLuaEngine());
 }
 
