@@ -6,6 +6,7 @@
 #include "platform/base/base64.h"
 #include "platform/base/zip_reader.h"
 #include "platform/base/zip_writer.h"
+#include "platform/engine/render/material.h"
 #include "platform/engine/scene/scenes.h"
 
 using namespace Engine;
@@ -17,7 +18,8 @@ namespace {
 constexpr Color32 kRed{255, 0, 0}, kBlue{0, 0, 255};
 
 std::string Showing(std::string_view sprite) {
-  return fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{{"sprite": "{}"}}]}}]}})", sprite);
+  return fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{{"sprite": "{}"}}]}}]}})",
+                     sprite);
 }
 
 class AssetsUtilsTest : public PackedTest {
@@ -149,7 +151,8 @@ TEST_F(AssetsUtilsTest, LanguageVariantsLoadAndUnloadUnderThePlainPath) {
 }
 
 TEST_F(AssetsUtilsTest, TheExpansionZipHoldsWhatNoRootHas) {
-  const ZipReader other = ZipReader::FromFile(PackAs("other", {{"bundles/Big.txt", "far"}, {"bundles/UI/Back.png", Png(1, 1)}}));
+  const ZipReader other =
+      ZipReader::FromFile(PackAs("other", {{"bundles/Big.txt", "far"}, {"bundles/UI/Back.png", Png(1, 1)}}));
   ZipWriter expansion;
   for (const std::string name : {"assetbundle/rawassets/big", "assetbundle/rawassets/ui/back"}) {
     expansion.Add(name, other.Read("assets/" + name));
@@ -165,6 +168,7 @@ TEST_F(AssetsUtilsTest, FaultyContentIsNamedAndGivesNull) {
   PutUpdate("ui/b", "no archive");
   EXPECT_FALSE(Assets::Load("UI/B"));
   EXPECT_FALSE(LoadOverFrames("UI/B"));
+  Assets::Unload("UI/B");
   EXPECT_EQ(log.Take("cannot open the archive"), 2);
   EXPECT_EQ(log.Take("AssetBundleLoader LoadAssetBundle load rawassets/ui/b failed"), 2);
 
@@ -178,6 +182,16 @@ TEST_F(AssetsUtilsTest, FaultyContentIsNamedAndGivesNull) {
 
   EXPECT_FALSE(LoadOverFrames("UI/None"));
   EXPECT_EQ(log.Take("LoadAssetBundleAsync request rawassets/ui/none Exception:"), 1);
+}
+
+TEST_F(AssetsUtilsTest, AMaterialBringsItsShaderAndItsTexture) {
+  PlayWith({{"bundles/Fx/Glow.shader", "@name Effects/Soft\n@pass alpha\nvec4 Shade() { return v_color; }"},
+            {"bundles/Fx/Glow.material", R"({"shader": "Fx/Glow", "properties": {"_MainTex": "UI/Back"}})"}});
+  const auto material = Assets::LoadAs<Material>("Fx/Glow");
+  EXPECT_EQ(material->GetShader(), Shader::Find("Effects/Soft"));
+  EXPECT_EQ(material->MainTexture()->Width(), 4);
+  Assets::Unload("Fx/Glow");
+  EXPECT_FALSE(Shader::Find("Effects/Soft"));
 }
 
 TEST_F(AssetsUtilsTest, ASceneOpensOnceItsBundleIsLoaded) {
@@ -196,7 +210,8 @@ TEST_F(AssetsUtilsTest, LoadingAndUnloadingAScreenLeavesNothingBehind) {
   for (int round = 0; round < 50; ++round) {
     const SceneObject* root = round % 10 ? Assets::Load("UI/A") : LoadOverFrames("UI/A");
     SceneObject& screen = Assets::NewSceneObject(*root);
-    made.insert(made.end(), {&screen, const_cast<SceneObject*>(root), SpriteOf(&screen), Assets::LoadSpriteFromAltas("UI/Icons/sword")});
+    made.insert(made.end(), {&screen, const_cast<SceneObject*>(root), SpriteOf(&screen),
+                             Assets::LoadSpriteFromAltas("UI/Icons/sword")});
     Destroy(&screen);
     Assets::Unload("UI/A");
     Assets::Unload("UI/Icons!Altas");

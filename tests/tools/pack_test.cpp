@@ -38,7 +38,8 @@ TEST_F(PackTest, APackageCarriesSettingsScenesAndResources) {
 
 TEST_F(PackTest, AFaultIsReportedWithItsFileAndLeavesNoPackage) {
   const auto listing = [](std::string_view sprite) {
-    return fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{{"sprite": "{}"}}]}}]}})", sprite);
+    return fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{{"sprite": "{}"}}]}}]}})",
+                       sprite);
   };
   const struct {
     Game game;
@@ -50,12 +51,17 @@ TEST_F(PackTest, AFaultIsReportedWithItsFileAndLeavesNoPackage) {
       {{{"resources/A.template", R"({"components": [{"type": "Nope"}]})"}}, "resources/A.template", "Nope"},
       {{{"bundles/UI/A.template", listing("UI/None")}}, "bundles/UI/A.template", "UI/None"},
       {{{"bundles/Town.scene", R"({"things": []})"}}, "bundles/Town.scene", "things"},
+      {{{"bundles/A.shader", "@name A\n@pass alpha\nvec4 Shade() { return nope; }"}}, "bundles/A.shader", "nope"},
       {{{"bundles/A.png", "x"}}, "bundles/A.png", "PNG"},
       {{{"bundles/A.png", Png(2, 2)}, {"bundles/A.png.import", R"({"filter": "Soft"})"}}, "bundles/A.png", "Bilinear"},
       {{{"bundles/A.png.import", "{}"}}, "bundles/A.png.import", "no file"},
       {{{"bundles/I/.atlas", ""}, {"bundles/I/a.png", "x"}}, "bundles/I/a.png", "PNG"},
-      {{{"bundles/A.template", listing("B")}, {"bundles/A.png", Png(1, 1)}, {"bundles/B.template", listing("A")}, {"bundles/B.png", Png(1, 1)}},
-       "rawassets/a", "circle"},
+      {{{"bundles/A.template", listing("B")},
+        {"bundles/A.png", Png(1, 1)},
+        {"bundles/B.template", listing("A")},
+        {"bundles/B.png", Png(1, 1)}},
+       "rawassets/a",
+       "circle"},
   };
   int number = 0;
   for (const auto& bad : cases) {

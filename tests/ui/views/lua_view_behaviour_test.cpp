@@ -11,8 +11,8 @@ class LuaViewTest : public HostTest {
     Write("bundles/UI/Login.template", R"({
       "components": [{"type": "Zarn.LuaViewBehaviour", "luaClassName": "Login",
         "m_sceneObjectList": [{"name": "both", "sceneObject": "Ok"}, {"name": "empty"}],
-        "m_buttonList": [{"name": "ok", "button": "Ok"}, {"name": "both", "button": "Ok"}]}],
-      "children": [{"name": "Ok", "components": [{"type": "Engine.UI.Button"}]}]})");
+        "m_luaViewList": [{"name": "ok", "luaView": "Ok"}, {"name": "both", "luaView": "Ok"}]}],
+      "children": [{"name": "Ok", "components": [{"type": "Zarn.LuaViewBehaviour"}]}]})");
     Write("assets/Lua/App/Main.lua", R"(
       View = Zarn.LuaViewBehaviour
       function Main() end
@@ -42,7 +42,8 @@ TEST_F(LuaViewTest, ReportsItsLifeToTheHandler) {
 
 TEST_F(LuaViewTest, BindsTheObjectsOfItsOwnCopyFromACoroutineToo) {
   Lua("view = View.Create('UI/Login'); view.empty = 'kept'; coroutine.wrap(function() view:AllVarBind() end)()");
-  EXPECT_EQ(Eval("view.ok.transform.parent == view.transform, view.both == view.ok.sceneObject, view.empty"), "true true kept");
+  EXPECT_EQ(Eval("view.ok.transform.parent == view.transform, view.both == view.ok.sceneObject, view.empty"),
+            "true true kept");
   Lua("other = View.Create('UI/Login'); other:ClearAllBinding(); other:AllVarBind()");
   EXPECT_EQ(Eval("other.ok, Zarn.ButtonBind.New().name"), "nil name");
 }
@@ -56,7 +57,8 @@ TEST_F(LuaViewTest, TheCreationFunctionIsKeptUntilItIsCleaned) {
 }
 
 TEST_F(LuaViewTest, IsCreatedOverFramesOrNotAtAll) {
-  Lua("View.CreateAsyncBehaviour('UI/None', error); View.CreateAsyncBehaviour('UI/Plain', function(made) view = made end)");
+  Lua("View.CreateAsyncBehaviour('UI/None', error); View.CreateAsyncBehaviour('UI/Plain', function(made) view = made "
+      "end)");
   StepUntil("view");
   EXPECT_EQ(Eval("view.name, view.prefabName"), "Plain UI/Plain");
   EXPECT_EQ(log.Take("LoadAssetBundleAsync request"), 1);
