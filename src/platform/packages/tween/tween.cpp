@@ -36,6 +36,20 @@ Change& AnchoredPosition(LayoutRect& rect, Vector2 end, float seconds) {
   return Property(rect, &LayoutRect::AnchoredPosition, &LayoutRect::SetAnchoredPosition, end, seconds);
 }
 
+Change& GraphicColor(Graphic& graphic, Color end, float seconds) {
+  return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, end, seconds);
+}
+
+Change& Alpha(Graphic& graphic, float end, float seconds) {
+  const auto set = [](Graphic& owner, float alpha) {
+    Color color = owner.GetColor();
+    color.a = alpha;
+    owner.SetColor(color);
+  };
+  return Property(
+      graphic, [](const Graphic& owner) { return owner.GetColor().a; }, set, end, seconds);
+}
+
 int KillByTarget(const Object& target) { return Service<Player>().KillByTarget(target); }
 int KillById(const std::string& id) { return Service<Player>().KillById(id); }
 
