@@ -52,6 +52,7 @@ class AssetsUtilsTest : public PackedTest {
   void PutUpdate(const std::string& bundle, std::string_view content) {
     folder.Write("data/Update/assetbundle/rawassets/" + bundle, content);
     Zarn::FileUtils::Instance().AddSearchPath(folder / "data/Update");
+    Zarn::FileUtils::Instance().PurgeCachedEntries();
   }
 };
 
