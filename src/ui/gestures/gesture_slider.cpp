@@ -1,0 +1,79 @@
+#include "ui/gestures/gesture_slider.h"
+
+#include "platform/engine/input/raycast.h"
+#include "platform/engine/scene/fields.h"
+#include "ui/input/event_passing.h"
+
+using namespace Engine;
+using Zarn::EventPassing;
+
+namespace {
+
+/// In pixels: the least that is a swipe, and the most that is still a tap.
+constexpr float kSwipeDistance = 150;
+constexpr float kTapDistance = 5;
+
+}  // namespace
+
+STORED_TYPE(GestureSlider);
+
+void GestureSlider::Describe(Fields<GestureSlider>& fields) {
+  fields.Add("enableEventPass", &GestureSlider::enableEventPass)
+      .Add("scrollRect", &GestureSlider::scrollRect)
+      .Add("passToGO", &GestureSlider::passToGO);
+}
+
+template <class Handler>
+SceneObject* GestureSlider::PassToListed(void (Handler::*receive)(PointerEvent&), PointerEvent& event) {
+  if (!enableEventPass) return nullptr;
+  EventPassing passing(*this, event, receive);
+  for (SceneObject* object : passing.ObjectsBeneath()) {
+    if (std::ranges::count(passToGO, Handle(object)) > 0 && passing.HandTo(*object)) return object;
+  }
+  return nullptr;
+}
+
+template <class Handler>
+void GestureSlider::PassToView(void (Handler::*receive)(PointerEvent&), PointerEvent& event) {
+  if (!enableEventPass || !scrollRect || !m_passesDrag) return;
+  EventPassing(*this, event, receive).HandTo(scrollRect->GetSceneObject());
+}
+
+void GestureSlider::OnPointerDown(PointerEvent& event) {
+  m_downPosition = event.position;
+  m_pressed = PassToListed(&PressHandler::OnPointerDown, event);
+}
+
+void GestureSlider::OnPointerUp(PointerEvent& event) {
+  const Vector2 moved = event.position - std::exchange(m_downPosition, Vector2(0));
+  // A button that got the press would otherwise stay pressed.
+  if (const auto pressed = std::exchange(m_pressed, nullptr)) {
+    EventPassing(*this, event, &PressHandler::OnPointerUp).HandTo(*pressed);
+  }
+  if (event.cancelled) return;
+  if (moved.x >= kSwipeDistance) {
+    OnPrePage();
+  } else if (moved.x <= -kSwipeDistance) {
+    OnNextPage();
+  } else if (std::abs(moved.x) <= kTapDistance && std::abs(moved.y) <= kTapDistance) {
+    OnPointerClick(event);
+  }
+}
+
+void GestureSlider::OnPointerClick(PointerEvent& event) { PassToListed(&ClickHandler::OnPointerClick, event); }
+
+void GestureSlider::OnInitializePotentialDrag(PointerEvent& event) {
+  if (!enableEventPass || !scrollRect) return;
+  m_passesDrag |=
+      std::ranges::count(RaycastAll(event.position), &scrollRect->GetSceneObject(), &RaycastHit::object) > 0;
+  PassToView(&DragHandler::OnInitializePotentialDrag, event);
+}
+
+void GestureSlider::OnBeginDrag(PointerEvent& event) { PassToView(&DragHandler::OnBeginDrag, event); }
+void GestureSlider::OnDrag(PointerEvent& event) { PassToView(&DragHandler::OnDrag, event); }
+void GestureSlider::OnScroll(PointerEvent& event) { PassToView(&ScrollHandler::OnScroll, event); }
+
+void GestureSlider::OnEndDrag(PointerEvent& event) {
+  PassToView(&DragHandler::OnEndDrag, event);
+  m_passesDrag = false;
+}

@@ -1,0 +1,143 @@
+#include "ui/gestures/gesture_scroll_rect.h"
+
+#include "rig/touch_test.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A map of 1200 by 1000 in a view of 600 by 400, whose middle is at (300, 200) on the screen.
+class GestureScrollRectTest : public TouchTest {
+ protected:
+  void SetUp() override {
+    TouchTest::SetUp();
+    LayoutRect& box = Box("box", {0, 0, 600, 400});
+    box.SetPivot({0, 1});
+    box.SetAnchoredPosition({0, 400});
+    map = &Box("map", {0, 0, 1200, 1000}, "box");
+    map->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    map->SetAnchoredPosition(Vector2(0));
+    Box("house", {690, 540, 20, 20}, "map");
+    Add("view", "box", "Zarn.GestureScrollRect");
+    Lua("view.content = map.transform; view.MinScale = 0.6; view.MaxScale = 2");
+    Step();
+  }
+
+  void Listen(std::string_view callbacks) {
+    Lua(fmt::format(R"(for name in ('{}'):gmatch('%S+') do
+                         view[name] = function(x, y) note(x and ('%s %.0f %.0f'):format(name, x, y) or name) end
+                       end)",
+                    callbacks));
+  }
+
+  /// The anchored position and the scale.
+  std::string Place() const {
+    const Vector2 position = map->AnchoredPosition();
+    return fmt::format("{} {} x{:.2f}", RoundToInt(position.x), RoundToInt(position.y), map->LocalScale().x);
+  }
+
+  /// Both fingers drag, `apart` from each other, and the map has not moved.
+  void PutTwoFingers(float apart) {
+    finger.Press({200, 180}).MoveTo({200, 200});
+    second.Press({200 + apart, 180}).MoveTo({200 + apart, 200});
+  }
+
+  LayoutRect* map = nullptr;
+};
+
+TEST_F(GestureScrollRectTest, OneFingerPansAndOnlyATapIsAClick) {
+  Listen("OnDragBegin OnDragEnd OnScrollAnimationEnd OnClick");
+  finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({50, -30}).Release();
+  EXPECT_EQ(Notes(), "OnDragBegin; OnDragEnd");
+  Step(300);
+  EXPECT_EQ(Notes(), "OnScrollAnimationEnd");
+
+  Lua("view:ScrollWithAnchoredPositon(50, -30)");
+  finger.Tap({400, 200});
+  Lua("view.ClickEnable = false");
+  finger.Tap({400, 200});
+  EXPECT_EQ(Notes(), "OnClick 50 30");
+}
+
+TEST_F(GestureScrollRectTest, TwoFingersZoomWithinTheLimitsAndRebuildNoMesh) {
+  Lua("view:ScrollWithInternal(100, 0)");
+  const unsigned builds = Canvas::MeshBuildCount();
+  PutTwoFingers(100);
+  EXPECT_EQ((second.MoveBy({10, 0}), Place()), "100 0 x1.00");
+  EXPECT_EQ((second.MoveBy({90, 0}), Place()), "170 0 x1.70");
+  EXPECT_EQ((second.MoveBy({2, 0}), Place()), "170 0 x1.70");
+  EXPECT_EQ((second.MoveBy({200, 0}), Place()), "200 0 x2.00");
+  EXPECT_EQ((second.MoveTo({205, 200}), Place()), "60 0 x0.60");
+  second.Release();
+  finger.MoveBy({-50, 50}).Release().Hold(20);
+  EXPECT_EQ(Place(), "60 0 x0.60") << "the finger left over does not pan";
+  finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({-40, 0});
+  EXPECT_EQ(Place(), "20 0 x0.60");
+  EXPECT_EQ(Canvas::MeshBuildCount(), builds);
+}
+
+TEST_F(GestureScrollRectTest, APinchFromOnePointCountsFromWhenTheFingersPart) {
+  PutTwoFingers(0);
+  second.MoveBy({50, 0}).MoveBy({50, 0});
+  EXPECT_EQ(Place(), "0 0 x1.70");
+}
+
+TEST_F(GestureScrollRectTest, FurtherFingersChangeNothingAndALostGestureLeavesNoTrace) {
+  Listen("OnDragBegin OnDragEnd OnClick");
+  PutTwoFingers(100);
+  Finger third(2), fourth(3);
+  third.Press({50, 50}).MoveBy({50, 0});
+  fourth.Press({50, 300}).MoveBy({50, 0});
+  second.MoveBy({100, 0});
+  EXPECT_EQ(Place(), "0 0 x1.00");
+  EXPECT_EQ(Notes(), "OnDragBegin; OnDragBegin; OnDragBegin");
+
+  Lua("box:SetActive(false)");
+  for (Finger* each : {&second, &fourth, &finger, &third}) each->Release();
+  Lua("box:SetActive(true)");
+  finger.Tap({310, 210}).Press({300, 200}).MoveBy({20, 0}).MoveBy({30, 0});
+  EXPECT_EQ(Notes(), "OnClick 10 10; OnDragBegin");
+  EXPECT_EQ(Place(), "30 0 x1.00");
+}
+
+TEST_F(GestureScrollRectTest, AScriptCanVetoAPosition) {
+  Lua("view.OnPositionChange = function() return map.transform.anchoredPosition.x < 45 end");
+  finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({100, 0}, 5).Release().Hold(20);
+  EXPECT_EQ(Place(), "40 0 x1.00");
+}
+
+TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
+  Listen("OnScrollToCenter OnScrollToWorld");
+  // The house is at (100, 50) on the map.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"view:ScrollToCenter(house.transform)", "-100 -50 x1.00", "OnScrollToCenter"},
+      {"view:ScrollToCenterByWorldXYZ(9000, 200, 0, false)", "-300 0 x1.00", ""},
+      {"view:ScrollToByWorldXYZ(400, 250, 0, 10, 0, 1.5, 0.3)", "-135 -75 x1.50", "OnScrollToWorld -90 -50"},
+      {"view:ScrollToBuild(house.transform)", "-480 20 x2.00", "OnScrollToWorld -240 10"},
+      {"view:SetScale(2); view:ScrollToRevert(house.transform)", "-100 -50 x1.00", ""},
+      {"view:ScrollWithInternal(7, 8); view:SaveReverPos(); view:SetScale(3); view:ReverToOldPos()", "7 8 x1.00", ""},
+      {"view:SetScale(2); view:ScrollWithInternal(30, 0); view:ScrollWithInternal(30, 9999)", "60 800 x2.00", ""},
+      {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "-100 60 x1.50", ""},
+      {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "75 0 x0.75", ""},
+      {"view.MaxScale = 1; view:SceneShrinkWorld(0, 0.19, true)", "0 0 x1.30", ""}};
+  for (const auto& [script, place, notes] : cases) {
+    Lua("view:SetScale(1); view:ScrollWithAnchoredPositon(0, 0)");
+    Lua(script);
+    Step(25);
+    EXPECT_EQ(Place(), place) << script;
+    EXPECT_EQ(Notes(), notes) << script;
+  }
+}
+
+TEST_F(GestureScrollRectTest, CentringStopsAtATapAndIsDoneAtOnceWhenThereIsNoWayToGo) {
+  Listen("OnScrollToCenter");
+  Lua("view:ScrollToCenterByWorldXYZ(300.2, 200, 0, true)");
+  EXPECT_EQ(Notes(), "OnScrollToCenter");
+  Lua("view:ScrollToCenter(house.transform)");
+  finger.Hold(4).Tap({300, 200}).Hold(20);
+  EXPECT_EQ(Place(), "-50 -25 x1.00");
+  EXPECT_EQ(Notes(), "");
+  EXPECT_EQ(Eval("('%.0f %.0f'):format(view:Viewport2Content(nil, nil))"), "-250 225");
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "platform/base/numbers.h"
+#include "rig/touch_test.h"
+
+using namespace Engine;
+
+namespace {
+
+class PagingTest : public TouchTest {
+ protected:
+  /// Three pages in a view at the screen's corner.
+  void Build(bool horizontal, Vector2 size = {600, 600}) {
+    Box("box", Rect::Between(Vector2(0), size));
+    pages = &Box("pages", horizontal ? Rect{0, 0, 1800, 600} : Rect{0, -1200, 600, 1800}, "box");
+    start = pages->AnchoredPosition();
+    Add("view", "box", "Engine.UI.ScrollView");
+    Add("pager", "box", "Zarn.ScrollPage");
+    Lua(
+        fmt::format("view.content = pages.transform; view.horizontal = {}; view.vertical = {};"
+                    "pager.OnPageChange = function() note('page', pager:LuaCurPage()) end",
+                    horizontal, !horizontal));
+    Step();
+  }
+
+  /// The content follows the whole of `distance`.
+  Finger& Pull(Vector2 distance, int frames) {
+    return finger.Press({300, 300}).MoveBy(glm::normalize(distance) * 11.f).MoveBy(distance, frames);
+  }
+  int Settled() {
+    Step(70);
+    return RoundToInt(glm::distance(pages->AnchoredPosition(), start));
+  }
+
+  LayoutRect* pages = nullptr;
+  Vector2 start;
+};
+
+TEST_F(PagingTest, ASlowDragSnapsAndAFlingTurnsAlongEitherAxis) {
+  for (const Vector2& forward : {Vector2(-1, 0), Vector2(0, 1)}) {
+    Build(forward.x != 0);
+    Pull(forward * 290.f, 20).Release();
+    EXPECT_EQ(Settled(), 0);
+    Pull(forward * 310.f, 20).Release();
+    EXPECT_EQ(Settled(), 600);
+    Pull(forward * 200.f, 1).Release();
+    EXPECT_EQ(Settled(), 1200);
+    Pull(forward * 200.f, 1).Release();
+    EXPECT_EQ(Settled(), 1200) << "there is no page beyond the last";
+    // Only the quick turn back counts, not the long way forward.
+    Pull(forward * 50.f, 30).MoveBy(forward * -200.f, 2).MoveBy(forward * -100.f).Release();
+    EXPECT_EQ(Settled(), 600);
+    EXPECT_EQ(Notes(), "page 2; page 3; page 2");
+    DestroyImmediate(SceneObject::Find("box"));
+  }
+}
+
+TEST_F(PagingTest, ScriptsTurnPagesAsFarAsThereAreAny) {
+  Build(true);
+  Pull({200, 0}, 1).Release();
+  EXPECT_EQ(Settled(), 0);
+  for (const auto& [call, offset] : {std::pair("Previous", 0), {"Next", 600}, {"Next", 1200}, {"Next", 1200}}) {
+    Lua(fmt::format("pager:{}Page()", call));
+    EXPECT_EQ(Settled(), offset);
+  }
+  EXPECT_EQ(Notes(), "page 2; page 3");
+}
+
+TEST_F(PagingTest, APageOfNoSizeAndADragOfNoDurationDoNoHarm) {
+  Build(true, {0, 600});
+  Input::Get().PushPointer(InputEvent::Kind::PointerDown, {300, 300});
+  Input::Get().PushPointer(InputEvent::Kind::PointerMove, {280, 300});
+  Input::Get().PushPointer(InputEvent::Kind::PointerUp, {250, 300});
+  Step();
+  Lua("view:StopMovement(); pager:NextPage()");
+  Step(20);
+  EXPECT_LT(glm::distance(pages->AnchoredPosition(), start), 100);
+  EXPECT_EQ(Eval("pager.CurPage"), "0");
+}
+
+TEST_F(PagingTest, ASliderTellsSwipesFromTapsAndPassesOnWhatItIsToldTo) {
+  Build(true);
+  Box("button", {0, 0, 600, 100});
+  Box("layer", {0, 0, 600, 600});
+  Add("slider", "layer", "GestureSlider");
+  Lua("pager.enabled = false; view.inertia = false; slider.scrollRect = view; slider.passToGO = {layer, button};"
+      "button:AddComponent(typeof(Engine.UI.Button)).onClick:AddListener(function() note('click') end);"
+      "slider.OnPrePage = function() note('back') end; slider.OnNextPage = function() note('on') end");
+  finger.Tap({300, 50}).Drag({300, 300}, {150, 300});
+  EXPECT_EQ(Notes(), "on");
+  EXPECT_EQ(Settled(), 0);
+
+  Lua("slider.enableEventPass = true");
+  Pull({-100, 0}, 2).Release();
+  EXPECT_EQ(Settled(), 100);
+  const std::pair<Vector2, const char*> cases[] = {{{150, 0}, "back"}, {{149, 0}, ""}, {{5, 5}, "click"}, {{0, 6}, ""}};
+  for (const auto& [distance, notes] : cases) {
+    finger.Press({300, 50}).MoveBy(distance).Release();
+    EXPECT_EQ(Notes(), notes);
+  }
+
+  finger.Press({300, 50});
+  application->SetFocused(false);
+  Step();
+  EXPECT_EQ(Notes(), "") << "a lost finger is no tap";
+}
+
+TEST_F(PagingTest, ASliderOnItsOwnScrollViewPassesNothingToItself) {
+  Build(true);
+  Add("slider", "box", "GestureSlider");
+  Lua("pager.enabled = false; view.inertia = false; slider.enableEventPass = true; slider.scrollRect = view;"
+      "slider.passToGO = {box}");
+  finger.Tap({300, 300});
+  Pull({-100, 0}, 2).Release();
+  EXPECT_EQ(Settled(), 100);
+}
+
+}  // namespace
