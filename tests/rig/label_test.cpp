@@ -15,17 +15,3 @@ LabelTest::LabelTest() : canvas(&SceneObject::Create("Canvas")) {
 SceneObject& LabelTest::Load(std::string_view json) {
   return Instantiate(New<Template>("Object", Json::Parse(json), AssetResolver())->Root(), {canvas.Get()});
 }
-
-Bitmap LabelTest::Shoot() {
-  Step();
-  return Screen::Capture();
-}
-
-int LabelTest::Count(const Bitmap& picture, Color32 color) {
-  int count = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
-    const std::uint8_t* pixel = &picture.pixels[i];
-    count += std::abs(pixel[0] - color.r) + std::abs(pixel[1] - color.g) + std::abs(pixel[2] - color.b) <= 24;
-  }
-  return count;
-}

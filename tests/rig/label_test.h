@@ -2,6 +2,7 @@
 
 #include "platform/engine/widgets/text.h"
 #include "rig/engine_test.h"
+#include "rig/picture.h"
 
 /// An engine with an overlay canvas, one pixel to the unit, on which to put labels.
 class LabelTest : public EngineTest {
@@ -21,10 +22,7 @@ class LabelTest : public EngineTest {
   /// Puts an object that is described as in a template on the canvas.
   Engine::SceneObject& Load(std::string_view json);
 
-  /// Draws a frame and captures it.
-  Engine::Bitmap Shoot();
-  /// How many pixels are that colour, give or take a little.
-  static int Count(const Engine::Bitmap& picture, Engine::Color32 color);
+  static Picture Shoot() { return Picture::OfNextFrame(kFrame); }
 
   Handle<Engine::SceneObject> canvas;
 };

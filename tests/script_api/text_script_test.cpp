@@ -34,6 +34,11 @@ TEST_F(TextScriptTest, TheTableReadsBothFilesAndForgetsThemOnUnload) {
   Lua("Zarn.Lang.Unload()");
   EXPECT_EQ(Eval("Get('title'), Get('two') == '', Zarn.Lang.EnableArabic"), "new true false");
   EXPECT_EQ(log.Take("Lang/lang.json"), 1);
+
+  folder.Write("data/New/Lang/lang.json", R"({"lang": ["title=updated"]})");
+  Lua("Zarn.UpdateManager.Instance:PostUpdateFinish()");
+  Step(4);
+  EXPECT_EQ(Eval("Get, Zarn.Lang.Get('title')"), "nil updated");
 }
 
 TEST_F(TextScriptTest, AnUnreadableTableSetsTheFlagAndLeavesTheExtraOne) {
@@ -66,6 +71,35 @@ TEST_F(TextScriptTest, TheFilterReadsItsListAndPassesTextWithoutOne) {
         "foo,b.r,\n");
   ASSERT_TRUE(Start());
   EXPECT_EQ(Eval("Zarn.WordFilter.Filter('a foo'), Zarn.WordFilter.GetInstance():Replace('bar')"), "a ** **");
+}
+
+TEST_F(TextScriptTest, AScriptFillsMeasuresAndFadesALabel) {
+  Lua(R"(
+    label = Engine.SceneObject.New('Label'):AddComponent(typeof(Engine.UI.Text))
+    label:SetString('one two three')
+    label.verticalOverflow = Engine.VerticalOverflow.Overflow
+    note(label.text, label.lineCount, label.preferredWidth > 100)
+    label.fontSize = 10
+    note(label.lineCount)
+    label:DoRichTextFade(0.9, 5):Kill()
+    label:DoRichTextFade(0.25, 0.1))");
+  EXPECT_EQ(Notes(), "one two three 2 true; 1");
+  Step(10);
+  const auto fades = SceneObject::Find("Label")->GetComponents<DoRichTextFade>();
+  ASSERT_EQ(fades.size(), 1);
+  EXPECT_FLOAT_EQ(fades[0]->Alpha(), 0.25f);
+}
+
+TEST_F(TextScriptTest, AFontComesFromABundleAndABadOneIsNamed) {
+  Write("bundles/Fonts/Mono.ttf", Files::ReadText("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+  Write("bundles/Label.template", R"({"components": [{"type": "Engine.UI.Text", "font": "Fonts/Mono"}]})");
+  Lua(R"(
+    label = Engine.Object.Instantiate(Zarn.AssetsUtils.Load('Label')):GetComponent(typeof(Engine.UI.Text))
+    function WidthOf(text) label.text = text return label.preferredWidth end)");
+  EXPECT_EQ(Eval("label.font.name, WidthOf('iii') == WidthOf('mmm')"), "Mono true");
+
+  Write("bundles/Fonts/Mono.ttf", "garbage");
+  EXPECT_THAT(FailureOf([&] { Pack(); }), testing::AllOf(HasSubstr("Mono.ttf"), HasSubstr("not a font")));
 }
 
 TEST_F(TextScriptTest, GreyAndRadarAnswerToScripts) {

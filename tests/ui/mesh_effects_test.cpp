@@ -1,6 +1,9 @@
 #include "platform/base/failure.h"
 #include "platform/engine/canvas/canvas.h"
+#include "platform/engine/input/event_system.h"
+#include "platform/engine/input/raycast.h"
 #include "platform/engine/widgets/image.h"
+#include "rig/finger.h"
 #include "rig/label_test.h"
 #include "ui/effects/font_repair.h"
 #include "ui/effects/grey.h"
@@ -46,7 +49,7 @@ TEST_F(MeshEffectsTest, ABlendClampsAndKeepsTheAlpha) {
     EXPECT_EQ(Corners(R"("pivot": [0, 0])", effect)[0], color) << mode;
   }
   Step();
-  EXPECT_EQ(Count(Shoot(), {0, 0, 0}), 480 * 320 - 100 * 100);
+  EXPECT_EQ(Shoot().Count({0, 0, 0}), 480 * 320 - 100 * 100);
 }
 
 TEST_F(MeshEffectsTest, ARadarIsAFanOverItsAxes) {
@@ -57,7 +60,7 @@ TEST_F(MeshEffectsTest, ARadarIsAFanOverItsAxes) {
       {"name": "C", "components": [{"type": "Engine.LayoutRect", "anchoredPosition": [-100, -100]}]}]})");
   auto& radar = object.RequireComponent<UIDrawRadar>();
   radar.UpdateDate({10, 10, 0}, {10, 5, 7});
-  EXPECT_NEAR(Count(Shoot(), {0, 255, 0}), 100 * 50 / 2, 50);
+  EXPECT_NEAR(Shoot().Count({0, 255, 0}), 100 * 50 / 2, 50);
   const VertexStream& mesh = radar.GetGraphic()->GetMesh();
   EXPECT_THAT(mesh.Indices(), ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 1));
   EXPECT_EQ(mesh.Vertices()[3].position, Vector3(0));
@@ -86,11 +89,13 @@ TEST_F(MeshEffectsTest, AFadeOverridesTheAlphaOfColourTags) {
   auto& fade = label.GetSceneObject().AddComponent<DoRichTextFade>();
   Step();
   fade.SetAlpha(0.5f);
-  EXPECT_GT(Count(Shoot(), {127, 0, 0}), 500);
+  EXPECT_GT(Shoot().Count({127, 0, 0}), 500);
   for (const Vertex& vertex : label.GetMesh().Vertices()) EXPECT_EQ(vertex.color.a, 127);
 }
 
 TEST_F(MeshEffectsTest, ALinkHasAnUnderlineForEachLineThatDimsUnderTheFinger) {
+  canvas->AddComponent<EventSystem>();
+  canvas->AddComponent<GraphicRaycaster>();
   Text& label = AddLabel("<b>one</b> two\nthree", {200, 100});
   SceneObject& object = label.GetSceneObject();
   object.AddComponent<LinkText>();
@@ -101,6 +106,13 @@ TEST_F(MeshEffectsTest, ALinkHasAnUnderlineForEachLineThatDimsUnderTheFinger) {
   const LayoutRect& second = LayoutRect::Of(*object.FindChild("underline1"));
   EXPECT_EQ(second.Size(), Vector2(length / 2, 2));
   EXPECT_EQ(second.AnchoredPosition(), Vector2(-100, lines[1].top - lines[1].height));
+
+  const glm::ivec2 spot = Finger::On(second.GetSceneObject());
+  Finger finger;
+  finger.Press(Finger::On(object));
+  EXPECT_NEAR(Shoot().At(spot.x, spot.y).r, 179, 1);
+  finger.Release();
+  EXPECT_EQ(Shoot().At(spot.x, spot.y).r, 255);
 
   SceneObject::Create("Other", &object);
   label.SetFontSize(9);

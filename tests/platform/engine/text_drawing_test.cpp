@@ -31,8 +31,8 @@ TEST_F(TextDrawingTest, ThreeScriptsShowTheirOwnGlyphsInAFontThatHasOnlyLatin) {
   std::vector<Bytes> pictures;
   for (const char* text : {"\U0010FFF0", "g", "中", "ب"}) {
     label.SetText(text);
-    const Bitmap picture = Shoot();
-    EXPECT_GT(Count(picture, kWhite), 100) << text;
+    const Picture picture = Shoot();
+    EXPECT_GT(picture.Count(kWhite), 100) << text;
     EXPECT_EQ(std::ranges::count(pictures, picture.pixels), 0) << text;
     pictures.push_back(picture.pixels);
   }
@@ -40,19 +40,19 @@ TEST_F(TextDrawingTest, ThreeScriptsShowTheirOwnGlyphsInAFontThatHasOnlyLatin) {
 
 TEST_F(TextDrawingTest, AGlyphStandsUprightInItsColourAndBoldIsHeavier) {
   Text& label = AddLabel("<color=red>T</color>", {100, 100}, 80);
-  const Bitmap picture = Shoot();
+  const Picture picture = Shoot();
   const int left = 240 - 50, baseline = RoundToInt(160 + label.GetLayout().Lines()[0].baseline);
   EXPECT_EQ(picture.At(left + 5, baseline + 55), kRed);
   EXPECT_NE(picture.At(left + 5, baseline + 3), kRed);
   EXPECT_EQ(picture.At(left + 24, baseline + 3), kRed);
 
   label.SetFontStyle(FontStyle::Bold);
-  EXPECT_GT(Count(Shoot(), kRed), Count(picture, kRed) * 1.15);
+  EXPECT_GT(Shoot().Count(kRed), picture.Count(kRed) * 1.15);
 }
 
 TEST_F(TextDrawingTest, UnderAScaledCanvasTextIsAsCrispAsAtItsTrueSize) {
   Text& label = AddLabel("Crisp 中", {402, 202}, 36);
-  const Bitmap plain = Shoot();
+  const Picture plain = Shoot();
   label.SetFontSize(18);
   label.GetLayoutRect().SetSize({201, 101});
   Step();
@@ -69,7 +69,7 @@ TEST_F(TextDrawingTest, UnderAScaledCanvasTextIsAsCrispAsAtItsTrueSize) {
 
 TEST_F(TextDrawingTest, ALabelIsUnharmedInTheFrameInWhichAnotherFillsTheAtlas) {
   AddLabel("Steady");
-  const Bitmap before = Shoot();
+  const Picture before = Shoot();
   int rebuilds = 0;
   Font::OnTextureRebuilt() += [&](const Ref<Font>&) { ++rebuilds; };
 
@@ -100,7 +100,7 @@ TEST_F(TextDrawingTest, ABadFontIsRefusedAndADestroyedOneGivesWayToTheDefault) {
   }
 
   Text& label = AddLabel("Fonts come and go");
-  const Bitmap standard = Shoot();
+  const Picture standard = Shoot();
   const auto serif = New<Font>(SerifFile());
   label.SetFont(serif);
   EXPECT_FALSE(Shoot().pixels == standard.pixels);
@@ -110,26 +110,26 @@ TEST_F(TextDrawingTest, ABadFontIsRefusedAndADestroyedOneGivesWayToTheDefault) {
 
 TEST_F(TextDrawingTest, AnOutlineLiesBehindTheLetters) {
   Text& label = AddLabel("Edge", {400, 200}, 60);
-  const int face = Count(Shoot(), kWhite);
+  const int face = Shoot().Count(kWhite);
   auto& outline = label.GetSceneObject().AddComponent<Outline>();
   outline.SetEffectColor({0, 1, 0});
   outline.SetEffectDistance({3, 3});
-  const Bitmap picture = Shoot();
-  EXPECT_NEAR(Count(picture, kWhite), face, face / 10);
-  EXPECT_GT(Count(picture, kGreen), face);
+  const Picture picture = Shoot();
+  EXPECT_NEAR(picture.Count(kWhite), face, face / 10);
+  EXPECT_GT(picture.Count(kGreen), face);
 }
 
 TEST_F(TextDrawingTest, DistanceFieldsStaySharpWhenScaledAndTakeAnOutline) {
   Text& exact = AddLabel("O中", {400, 200}, 160);
-  const int solid = Count(Shoot(), kWhite);
+  const int solid = Shoot().Count(kWhite);
   DestroyImmediate(&exact.GetSceneObject());
 
   auto& label = AddLabel<RichText::SdfText>("O中", {50, 25}, 20);
   label.GetTransform().SetLocalScale(Vector3(8));
-  EXPECT_NEAR(Count(Shoot(), kWhite), solid, solid / 10);
+  EXPECT_NEAR(Shoot().Count(kWhite), solid, solid / 10);
   label.outlineWidth = 0.5f;
   label.outlineColor = {1, 0, 0};
-  EXPECT_GT(Count(Shoot(), kRed), solid / 2);
+  EXPECT_GT(Shoot().Count(kRed), solid / 2);
 }
 
 TEST_F(TextDrawingTest, OnlyTheLettersInsideAnEffectTagMove) {

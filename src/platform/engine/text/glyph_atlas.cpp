@@ -39,7 +39,11 @@ Glyph GlyphAtlas::Request(Typeface& typeface, char32_t character, int pixelSize,
 }
 
 Texture& GlyphAtlas::GetTexture() {
-  if (!IsAlive(m_texture)) m_texture = New<Texture>(m_side, m_side, PixelFormat::Alpha);
+  if (!IsAlive(m_texture)) {
+    m_texture = New<Texture>(m_side, m_side, PixelFormat::Alpha);
+    // When a script has destroyed the texture, each glyph is drawn again as it is next asked for.
+    m_glyphs.clear();
+  }
   return *m_texture;
 }
 
