@@ -25,6 +25,8 @@ class TableReader {
     for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
       std::optional<Value> value = Read<std::string>();
       if (!value) continue;
+      // The number of entries is not known beforehand, and most objects are small records.
+      if (object.Size() == 0) object.Reserve(8);
       if (lua_type(L, -2) == LUA_TSTRING) {
         object.Append(TextAt(-2), std::move(*value));
       } else if (const OptionalText key = NumericKey()) {
@@ -42,6 +44,7 @@ class TableReader {
     const std::size_t length = lua_objlen(L, -1);
     // Holes count too: a sparse table can have a vast length.
     if (length > Wire::kMaxValues) m_budget.Spend(length);
+    array.Reserve(length);
     for (int index = 1; index <= static_cast<int>(length); ++index, lua_pop(L, 1)) {
       lua_rawgeti(L, -1, index);
       std::optional<Value> value = Read<Wire::Text>();

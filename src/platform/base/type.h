@@ -5,7 +5,9 @@
 /// The run-time identity of a class derived from Object. There is one per class, so addresses can be compared.
 class Type {
  public:
-  constexpr Type(std::string_view name, const Type* base) : m_name(name), m_depth(base ? base->m_depth + 1 : 0) {
+  // The root has a constructor of its own: under the sanitizers, comparing an address with null is no constant.
+  constexpr Type(std::string_view name, std::nullptr_t) : m_name(name), m_depth(0) { m_lineage[0] = this; }
+  constexpr Type(std::string_view name, const Type* base) : m_name(name), m_depth(base->m_depth + 1) {
     for (int i = 0; i < m_depth; ++i) m_lineage[i] = base->m_lineage[i];
     m_lineage[m_depth] = this;
   }

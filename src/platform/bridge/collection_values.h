@@ -73,7 +73,9 @@ struct BoundOnDemand<SharedList<Element>> {
   static void Insert(T& self, int index, Element item) {
     self.items.insert(self.items.begin() + CheckIndex(index, self.items.size() + 1), std::move(item));
   }
-  static void RemoveAt(T& self, int index) { self.items.erase(self.items.begin() + CheckIndex(index, self.items.size())); }
+  static void RemoveAt(T& self, int index) {
+    self.items.erase(self.items.begin() + CheckIndex(index, self.items.size()));
+  }
   static void Clear(T& self) { self.items.clear(); }
 
   static void Bind(State& state) {
@@ -123,7 +125,8 @@ struct BoundOnDemand<SharedMap<Key, Mapped>> {
 template <class Element>
 struct Value<std::vector<Element>> {
   // An array may outlive the frame, so it cannot hold plain pointers.
-  using Kept = std::conditional_t<kObjectTypeOf<Element> && std::is_pointer_v<Element>, Ref<std::remove_pointer_t<Element>>, Element>;
+  using Kept = std::conditional_t<std::is_pointer_v<Element> && ObjectClass<std::remove_pointer_t<Element>>,
+                                  Ref<std::remove_pointer_t<Element>>, Element>;
   static constexpr bool kIsBytes = std::same_as<Element, std::uint8_t>;
 
   static bool Is(lua_State* L, int index) {
