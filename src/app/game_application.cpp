@@ -2,10 +2,12 @@
 
 #include "app/lua_engine.h"
 #include "content/assets_utils.h"
+#include "presentation/screen/border_manager.h"
 #include "content/file_utils.h"
 #include "content/i18n_setting.h"
 #include "content/update/update_manager.h"
 #include "core/runloop.h"
+#include "platform/base/log.h"
 #include "core/singleton.h"
 #include "native/native_bridge.h"
 #include "platform/engine/scene/application.h"
@@ -44,6 +46,7 @@ void GameApplication::Awake() {
 
 void GameApplication::Start() {
   if (GetInstance() != this) return;
+  Log::Guard(BorderManager::Init);
   OnApplicationStart();
   GetSceneObject().KeepAcrossScenes();
 }

@@ -44,7 +44,11 @@ bool CanvasBatch::BuildMeshes() {
 void CanvasBatch::Draw(Painter& painter) {
   Gather();
   Refresh();
+  // A faulty shader is logged, and the log may reach a script that drops what is still to be drawn.
+  m_held.clear();
+  for (const DrawCall& call : m_calls) m_held.insert(m_held.end(), {const_cast<Material*>(call.material), call.texture});
   for (const DrawCall& call : m_calls) painter.Draw(call);
+  m_held.clear();
 }
 
 void CanvasBatch::Gather() {

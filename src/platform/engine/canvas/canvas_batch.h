@@ -99,6 +99,7 @@ class CanvasBatch {
   bool m_assembled = false;
   Ref<Mesh> m_mesh = New<Mesh>();
   std::vector<DrawCall> m_calls;
+  std::vector<Ref<Asset>> m_held;
   std::vector<Vector4> m_cuts;
   PolygonClipper m_clipper;
 };
