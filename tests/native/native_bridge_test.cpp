@@ -72,7 +72,16 @@ TEST_F(NativeBridgeTest, EachPermissionAnswerUsesUpItsOwnCallback) {
   EXPECT_EQ(Notes(), "granted; denied");
 }
 
+TEST_F(NativeBridgeTest, TheScreenIsReportedOnceAtStartUp) {
+  Step(3);
+  EXPECT_EQ(TakeCalls(), R"(CNativeBridgeCallStaticVoidMethod("com/zarn/lib/BorderManager","onScreenSize",)"
+                         R"({"width":"1334","height":"750",)"
+                         R"("referenceResolutionWidth":"1334","referenceResolutionHeight":"750"}))");
+}
+
 TEST_F(NativeBridgeTest, TheSplashIsToldOnceAndThenStartsTheActivitysServices) {
+  Step();
+  TakeCalls();
   Lua(R"(S = Zarn.SlashManager
          S.DidAllSplashFinished = function() note("done") end
          S.NotifyFirstFrameFinish() S.NotifyFirstFrameFinish())");

@@ -46,6 +46,8 @@ class ServicesTest : public CoreTest {
 };
 
 TEST_F(ServicesTest, TheHubIsBuiltOnceInOrderAndLosesNoEarlyCallback) {
+  Step();
+  TakeCalls();
   onCall = [](std::string_view call) {
     if (call == "CShareInit()") std::jthread(Registered<CAccountDidLogoutFinished>("CAccountDidLogoutFinished"), 3);
   };

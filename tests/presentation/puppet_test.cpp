@@ -42,7 +42,8 @@ class PuppetTest : public HostTest {
   }
 
   void Show(const std::string& script) {
-    Lua(R"(stage = Zarn.AssetsUtils.NewSceneObject(Zarn.AssetsUtils.Load("Stage"))
+    Lua(R"(UIRoot2d.GetInstance():EnableCameraBlackEdge(false, false)
+           stage = Zarn.AssetsUtils.NewSceneObject(Zarn.AssetsUtils.Load("Stage"))
            local players = stage:GetComponentsInChildren(typeof(Zarn.PuppetPlayer))
            left, right = players[0], players[1] )" +
         script);
