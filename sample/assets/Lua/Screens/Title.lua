@@ -1,0 +1,14 @@
+local Screens = require("App.Screens")
+
+local Title = { back = false }
+
+function Title.Open(view)
+  view.versionLabel.text = Engine.Application.version
+  view.playButton:AddClickListener(function() Screens.Open("Menu") end)
+  view.settingsButton:AddClickListener(function() Screens.Open("Settings") end)
+  Tween.LocalScale(view.playButton.transform, Vector3.New(1.04, 1.04, 1), 0.9)
+    :SetEasing(Engine.Easing.InOutSine)
+    :SetLoops(-1, true)
+end
+
+return Title
