@@ -19,8 +19,17 @@ void BrivoGameApplication::OnPlatformMessage(const std::string& text) {
   Zarn::LuaEngine::Instance().CallFunction("OnPlatformMessage", {text});
 }
 
-void BrivoGameApplication::OnApplicationAwake() { Engine::Application::Get().runInBackground = true; }
+void BrivoGameApplication::OnApplicationAwake() {
+  Engine::Application::Get().runInBackground = true;
+  Screen::GetSettings().sleepTimeout = Screen::kNeverSleep;
+}
 
 void BrivoGameApplication::OnApplicationStart() { Engine::Service<ThreadPool>().SetMaxThreads(5); }
 
-void BrivoGameApplication::Start() { GameApplication::Start(); }
+void BrivoGameApplication::Start() {
+  GameApplication::Start();
+  Screen::Settings& screen = Screen::GetSettings();
+  screen.orientation = Engine::ScreenOrientation::LandscapeLeft;
+  screen.autorotateToLandscapeLeft = screen.autorotateToLandscapeRight = false;
+  screen.autorotateToPortrait = screen.autorotateToPortraitUpsideDown = false;
+}

@@ -73,8 +73,10 @@ int Play(const Arguments& arguments) {
   Files::CreateFolder(launch.dataFolder);
 
   Engine::Application application(launch, settings);
+  Engine::Service<Engine::Display>();
   if (!Zarn::LaunchGame()) return kFailed;
   const int status = application.Run(arguments.frames);
+  if (!arguments.screenshot.empty()) Engine::Screen::SaveScreenshot(arguments.screenshot);
   return status;
 }
 
