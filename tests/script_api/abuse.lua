@@ -56,8 +56,7 @@ end
 local function newHolder()
   local holder = Engine.SceneObject.New("Holder")
   made[#made + 1] = holder
-  local root = UIRoot2d.GetInstance()
-  if root then pcall(function() holder.transform:SetParent(root.transform, false) end) end
+  pcall(function() holder.transform:SetParent(UIRoot2d.GetInstance().transform, false) end)
   return holder
 end
 
