@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/scene/fields.h"
+
+// Nothing in the host stores either form, so this is what compiles their descriptions.
+template struct Serialization<int>;
+template struct Serialization<std::string, int>;
+
 TEST(SerializationTest, AMapKeepsItsOrderAndTakesWholePairsOnly) {
   SharedMap<std::string, int> map;
   map.Add("z", 1);

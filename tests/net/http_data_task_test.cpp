@@ -71,6 +71,8 @@ TEST_F(HttpDataTaskTest, ClassifiesFailures) {
   EXPECT_EQ(Fetch("file:///etc/passwd"), "nil -1000 -1002 0");
   for (const char* url : {"", "h/x", "http:///x", "http://h:port/"}) EXPECT_EQ(Fetch(url), "nil -1000 -1000 0") << url;
   EXPECT_EQ(Fetch(fmt::format("http://127.0.0.1:{}/", FreePort())), "nil 0 -1005 2");
+  // A name too long for the resolver to ask anyone about.
+  EXPECT_EQ(Fetch("http://" + std::string(70, 'x') + ".invalid/"), "nil 0 -1006 1");
   server.Reply("200 OK", {"Content-Length: 9"}, "half");
   EXPECT_EQ(Fetch(server.Url()), "half 0 -1005 8");
   server.ReplyRaw({"this is no HTTP\r\n\r\n"});
@@ -94,7 +96,8 @@ TEST_F(HttpDataTaskTest, TheTimeOutBoundsStallsNotTheWholeAnswer) {
 }
 
 TEST_F(HttpDataTaskTest, StalledTransfersHoldUpNeitherOthersNorTheQuit) {
-  Lua(fmt::format("for _ = 1, 20 do request = Zarn.HttpRequest.New('{}') request.Timeout = 0 task = fetch(request) end", server.Url()));
+  Lua(fmt::format("for _ = 1, 20 do request = Zarn.HttpRequest.New('{}') request.Timeout = 0 task = fetch(request) end",
+                  server.Url()));
   EXPECT_THAT(LuaError("task:Start(request)"), HasSubstr("still running"));
   StepUntil([&] { return server.Requests().size() == 20; });
   server.Reply("200 OK", {}, "prompt");
