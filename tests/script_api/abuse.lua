@@ -7,6 +7,7 @@ local NAN = 0 / 0
 local NUMBERS = { 1, 0, -1, 0.5, 3, 1000, 2 ^ 31 - 1, -2 ^ 31, 1e30, -1e30, 1e300, math.huge, -math.huge, NAN, 1e-30 }
 -- No text is a path that leads out of the working folder, or the address of another machine.
 local TEXTS = { "a", "", "UI/Thing", "\0", "\255\254", "<b><size=1e9>{0}%s", ("x"):rep(70000) }
+local SHAPES = { Vector2 = Vector2, Vector3 = Vector3, Vector4 = Vector4, Quaternion = Quaternion, Color = Color, Rect = Rect }
 local HOSTS_ONLY = { ["Zarn.RPCClient.Connect"] = "127.0.0.1" }
 
 local classes = {} -- descriptions by name
@@ -84,8 +85,8 @@ local function candidates(expected)
   if expected:find("^string") then return list(TEXTS[1], nil, unpack(TEXTS, 2)) end
   if expected == "boolean" then return list(true, false) end
   if expected == "Lib.Type" then return list(typeof(Engine.Transform), typeof(Engine.Object), typeof(Zarn.Error), nil) end
-  local shape = rawget(_G, expected)
-  if shape and not classes[expected] then
+  local shape = SHAPES[expected]
+  if shape then
     local values = list()
     for i, n in ipairs(NUMBERS) do values.n, values[i] = i, shape.New(n, n, n, n) end
     return values

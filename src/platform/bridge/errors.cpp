@@ -53,6 +53,11 @@ int RaiseNotedFailure(lua_State* L, Access access) {
   } else if (notedPosition > 0) {
     text = fmt::format("bad argument #{} to '{}' ({})", notedPosition, MemberName(L), text);
   }
+  // The member may have called a script on the main thread while `L` is a coroutine. LuaJIT notes which thread runs at
+  // every call and return, but not when an error unwinds, and its compiled code would go on with the wrong one.
+  lua_pushcfunction(L, [](lua_State*) { return 0; });
+  lua_call(L, 0, 0);
+
   luaL_where(L, 1);
   lua_pushlstring(L, text.data(), text.size());
   lua_concat(L, 2);
