@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "file_session.h"
+#include "rpc_server.h"
 
 namespace {
 
@@ -18,9 +19,17 @@ void Announce(std::string_view service, std::uint16_t port) {
 int main(int argc, char** argv) {
   CLI::App arguments("Serves the sample game on loopback. A port of 0 picks a free one; the ports are printed.");
   std::optional<std::uint16_t> httpPort;
+  std::optional<std::uint16_t> rpcPort;
   std::string root = ".";
+  std::string aesKey;
   arguments.add_option("--http-port", httpPort, "Serves the folder over HTTP on this port");
   arguments.add_option("--root", root, "The folder to serve")->check(CLI::ExistingDirectory);
+  CLI::Option* rpc = arguments.add_option("--rpc-port", rpcPort, "Runs the game server on this port");
+  arguments.add_option("--aes-key", aesKey, "The key of encrypted requests")
+      ->needs(rpc)
+      ->check([](const std::string& key) {
+        return key.size() == 16 || key.size() == 24 || key.size() == 32 ? "" : "a key has 16, 24 or 32 bytes";
+      });
   arguments.require_option(1, 0);
   try {
     arguments.parse(argc, argv);
@@ -33,6 +42,11 @@ int main(int argc, char** argv) {
     if (httpPort) {
       Announce("http", Listen(context, *httpPort, [root](auto socket) { return ServeFiles(std::move(socket), root); }));
     }
+    std::optional<Sample::RpcServer> gameServer;
+    if (rpcPort) Announce("rpc", gameServer.emplace(*rpcPort, aesKey).Port());
+    // The game server has a thread of its own, which this one must outlast.
+    auto waiting = asio::make_work_guard(context);
+    if (!gameServer) waiting.reset();
     context.run();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "zarn-sample-server: {}\n", failure.what());

@@ -94,9 +94,10 @@ CCoreCallActivityMethod("InitalizeSdkInGameApp"))");
 TEST_F(NativeBridgeTest, DeviceFacts) {
   Write("settings.json", R"({"identifier": "org.test.game", "version": "2.5", "versionCode": 31})");
   Launch();
-  Lua("D = Zarn.DeviceUtil");
-  EXPECT_EQ(Eval("D.BundleIdentifier, D.Version, D.SystemVersion, D.Build, D.DeviceType, D.CPU:ToInt()"),
-            "org.test.game 2.5 2.5 31 Android 0");
+  Lua("D = Zarn.DeviceUtil  Zarn.ClipboardExtension.CopyToClipboard('copied')");
+  EXPECT_EQ(Eval("D.BundleIdentifier, D.Version, D.SystemVersion, D.Build, D.DeviceType, D.CPU:ToInt(), #D.UUID"),
+            "org.test.game 2.5 2.5 31 Android 0 32");
+  EXPECT_EQ(Eval("Zarn.ClipboardExtension.GetClipboardString()"), "copied");
   EXPECT_EQ(TakeCalls(), "");
 
   Engine::Service<Engine::Network>().query = [] { return Engine::NetworkReachability::ViaCarrierDataNetwork; };

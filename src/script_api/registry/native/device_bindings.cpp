@@ -3,6 +3,7 @@
 #include "native/native_bridge.h"
 #include "native/permission_manager.h"
 #include "native/slash_manager.h"
+#include "platform/engine/device/device.h"
 #include "script_api/registry/wraps.h"
 
 using namespace Zarn;
@@ -23,6 +24,9 @@ void Zarn_DeviceUtilWrap::Register(State& state) {
       .Function<&DeviceUtil::IsARKitSupported>("IsARKitSupported")
       .Constructor<>()
       .StaticVariable<&DeviceUtil::NetAvailable>("NetAvailable")
+      .StaticVariable<&Engine::Device::SystemLanguage>("GetSystemLanguage")
+      .StaticVariable<&Engine::Device::UniqueId>("UUID")
+      .StaticVariable<&Engine::Device::Model>("DeviceModel")
       .StaticVariable<&DeviceUtil::Version>("SystemVersion")
       .StaticVariable<&DeviceUtil::IsWifi>("IsWifi")
       .StaticVariable<&DeviceUtil::DeviceType>("DeviceType")
@@ -66,4 +70,10 @@ void Zarn_SlashManagerWrap::Register(State& state) {
       .Constructor<>()
       .StaticVariable<&SlashManager::Statics::DidAllSplashFinished>("DidAllSplashFinished")
       .Kind<SlashManager::DidAllSplashFinishedDelegate>();
+}
+
+void Zarn_ClipboardExtensionWrap::Register(State& state) {
+  state.Library("Zarn.ClipboardExtension")
+      .Function<&Engine::Device::SetClipboard>("CopyToClipboard")
+      .Function<&Engine::Device::Clipboard>("GetClipboardString");
 }
