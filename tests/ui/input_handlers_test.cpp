@@ -1,7 +1,10 @@
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/scene/world.h"
 #include "rig/touch_test.h"
 #include "ui/gestures/tilt.h"
 #include "ui/input/button_pointer_scale.h"
+#include "ui/input/drag_and_drop.h"
 #include "ui/input/hit_areas.h"
 
 using namespace Engine;
@@ -90,8 +93,7 @@ TEST_F(InputHandlerTest, TheFrontmostSpriteUnderAPressGetsItAndItsRelease) {
     renderer.GetTransform().SetLocalPosition({x, 300, 0});
     renderer.GetTransform().SetLocalScale(Vector3(2));
     Add("touch", fmt::format("Engine.SceneObject.Find('{}')", name), "Zarn.SpriteTouch");
-    Lua("touch.OnTouchDown = function(o) note('down', o.name) end; touch.OnTouchUp = function(o) note('up', o.name) "
-        "end");
+    Lua("touch.OnTouchDown = function(o) note('down', o.name) end; touch.OnTouchUp = function(o) note('up', o.name) end");
   }
   Step();
   EXPECT_EQ(Tapped({295, 350}), "");
@@ -111,6 +113,21 @@ TEST_F(InputHandlerTest, APressedButtonGrowsAndComesBackEvenIfLockedMeanwhile) {
   EXPECT_EQ(box.LocalScale(), Vector3(1));
 }
 
+TEST_F(InputHandlerTest, ATouchLeavesAnEffectOnlyUnderAPerspectiveCamera) {
+  Write("bundles/Effect3d/Prefab/Fx_dianji.template", R"({"tag": "Spark"})");
+  SetUp();
+  Box("box", {0, 0, 1334, 750});
+  Add("effect", "box", "UIClickEffect");
+  const auto& roots = World::Get().Roots();
+  finger.Tap({50, 50});
+  EXPECT_NE(roots.back()->tag, "Spark");
+
+  Camera::Main()->orthographic = false;
+  finger.Hold(1).Tap({700, 400});
+  ASSERT_EQ(roots.back()->tag, "Spark");
+  EXPECT_LT(glm::distance(roots.back()->GetTransform().Position(), Vector3(33, 25, 0)), 0.1f);
+}
+
 TEST_F(InputHandlerTest, DragsAreForwardedWithTheirPlaces) {
   Box("box", {100, 100, 200, 200});
   Add("raw", "box", "Zarn.UIDragHandler");
@@ -124,6 +141,28 @@ TEST_F(InputHandlerTest, DragsAreForwardedWithTheirPlaces) {
   finger.Drag({150, 150}, {350, 150}, 2);
   EXPECT_EQ(Notes(), "OnDragBegin 250 150; OnDraging 250 150; OnDraging 350 150; local 150 -50; OnDragEnd 350 150");
   EXPECT_EQ(Tapped({120, 130}), "OnClick 120 130");
+}
+
+TEST_F(InputHandlerTest, ACopyIsCarriedOverTargetsAndDropped) {
+  Box("item", {0, 0, 100, 100});
+  Box("icon", {900, 600, 80, 80});
+  Box("slot", {300, 0, 100, 100});
+  Add("source", "item", "Zarn.UIDragable");
+  SceneObject::Find("item")->RequireComponent<Zarn::UIDragable>().renderCam = Camera::Main();
+  Add("target", "slot", "Zarn.UIDropable");
+  Lua(R"(source.container = item.transform.parent
+         source.beginHandler = function(object) copy = object; note('begin') end
+         source.endHandler = function(object) note('end', object == copy) end
+         for _, name in ipairs{'enter', 'exit', 'drop'} do
+           target[name .. 'Handler'] = function(object) note(name, object.name) end
+         end)");
+  finger.Tap({350, 50}).Drag({50, 50}, {200, 50});
+  EXPECT_EQ(Notes(), "");
+
+  Lua("source.copyPrefab = icon");
+  finger.Press({50, 50}).MoveTo({350, 50}).MoveTo({500, 50}).MoveTo({340, 60}, 20).Release();
+  EXPECT_EQ(Notes(), "begin; enter item; exit item; enter item; drop item; end true");
+  EXPECT_NEAR(Number("copy.transform.position.x"), 340, 0.01);
 }
 
 TEST_F(InputHandlerTest, APolygonTakesTapsOnlyInsideItself) {

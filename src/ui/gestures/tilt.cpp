@@ -51,7 +51,6 @@ STORED_TYPE(GyroscopeMove);
 void GyroscopeMove::Describe(Fields<GyroscopeMove>& fields) { fields.Add("range", &GyroscopeMove::range); }
 
 void GyroscopeMove::Start() {
-  // A sensor is known to exist only once it has been asked for a reading.
   Input::Get().gravityEnabled = true;
   const Transform& transform = GetTransform();
   m_origin = As<LayoutRect>(&transform) ? transform.Position() : transform.LocalPosition();

@@ -135,8 +135,9 @@ TEST_F(EventSystemTest, ARaycastFollowsTheDrawingOrderAndWhatHidesOrExemptsAGrap
   auto& raised = a.AddComponent<Canvas>();
   EXPECT_EQ(Under({50, 50}), "cba");
   raised.SetOverridesSorting(true);
-  raised.SetSortingOrder(1);
   EXPECT_EQ(Under({50, 50}), "acb");
+  raised.SetSortingOrder(-1);
+  EXPECT_EQ(Under({50, 50}), "cba");
   a.AddComponent<GraphicRaycaster>().SetEnabled(false);
   EXPECT_EQ(Under({50, 50}), "cb");
 

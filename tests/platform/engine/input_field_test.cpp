@@ -55,6 +55,9 @@ TEST_F(InputFieldTest, TakesTextOnlyWhileItHasTheFocus) {
     EXPECT_FALSE(Input::Get().wantsText);
     EXPECT_TRUE(label->GetSceneObject().Children().empty());
   }
+  // Quitting with the focus must not call into the closed interpreter.
+  finger.Tap({290, 150});
+  application.reset();
 }
 
 TEST_F(InputFieldTest, EditsByKeysFingerAndClipboard) {

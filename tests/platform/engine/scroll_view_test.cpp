@@ -117,4 +117,25 @@ TEST_F(ScrollViewTest, ItsScrollbarShowsAndMovesItAndSoDoesThatOfACopy) {
   EXPECT_NEAR(Scrolled(), 400, 0.1f);
 }
 
+using StockSceneTouchTest = HostTest;
+
+TEST_F(StockSceneTouchTest, AListFromATemplateScrollsWithTheFingerOnAScaledScreen) {
+  options.width = 2668;
+  options.height = 1500;
+  Write("bundles/List.template", R"({
+    "components": [{"type": "Engine.LayoutRect", "sizeDelta": [200, 200]}, {"type": "Engine.UI.RectMask"},
+                   {"type": "Engine.UI.ScrollView", "content": "Row", "horizontal": false, "inertia": false}],
+    "children": [{"name": "Row", "components": [{"type": "Engine.LayoutRect", "sizeDelta": [200, 600]},
+                                                {"type": "Engine.UI.Image"}, {"type": "Engine.UI.Button"}]}]})");
+  Lua(R"(local layer = Engine.SceneObject.Find('midPriority').transform
+         row = Zarn.AssetsUtils.NewSceneObjectWithParent(Zarn.AssetsUtils.Load('List'), layer).transform:Find('Row')
+         row:GetComponent(typeof(Engine.UI.Button)):AddClickListener(function() note('click') end))");
+  Finger finger;
+  const Vector2 middle = Finger::On("Row");
+  finger.Hold(1).Tap(middle).Tap(middle + Vector2(0, 210));
+  finger.Press(middle).MoveBy({0, 20}).MoveBy({0, 100}, 4).Release();
+  EXPECT_EQ(Notes(), "click");
+  EXPECT_NEAR(Number("row.anchoredPosition.y"), 50, 0.1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/image.h"
 #include "platform/engine/widgets/text.h"
+#include "rig/sounds.h"
 #include "rig/touch_test.h"
 
 using namespace Engine;
@@ -49,6 +50,42 @@ TEST_F(WidgetTest, AButtonSwapsItsSpriteAndForgetsAPressWhenHidden) {
   object.SetActive(true);
   Step();
   EXPECT_EQ(image.MainTexture(), nullptr);
+}
+
+TEST_F(WidgetTest, ButtonExtensionsReachItsLabelAndReplaceItsListeners) {
+  auto& object = Box("box", {0, 0, 100, 100}).GetSceneObject();
+  Add("button", "box", "Engine.UI.Button");
+  Lua("button:SetText('lost')");
+  EXPECT_EQ(Eval("button:GetText()"), "");
+  auto& label = SceneObject::Create("Text", &object);
+  EXPECT_THAT(LuaError("button:GetText()"), testing::HasSubstr("\"Text\" has no Engine.UI.Text"));
+  label.AddComponent<Text>();
+  Lua("button:SetText('Play')");
+  EXPECT_EQ(Eval("button:GetText()"), "Play");
+
+  Lua("button.onClick:AddListener(function() note('old') end); button:AddClickListener(function() note('new') end)");
+  finger.Tap({50, 50});
+  EXPECT_EQ(Notes(), "new");
+  Lua("button:AddClickListener(nil)");
+  finger.Tap({50, 50});
+  EXPECT_EQ(log.Take("has no callback"), 1);
+}
+
+TEST_F(WidgetTest, AClickPlaysTheSoundThatButtonsHadAtItsFirstClick) {
+  Write("bundles/Sound/click.wav", AsText(ToneFile(".wav", 0.1f)));
+  SetUp();
+  Box("box", {0, 0, 100, 100});
+  Add("button", "box", "Engine.UI.Button");
+  const std::pair<const char*, bool> cases[] = {
+      {"Zarn.Core.ButtonSoundEffect = 'Sound/click'; button:AddClickListener(note)", false},
+      {"Zarn.Core.ButtonSoundEffect = 'Sound/other'; Zarn.Core.GlobalSoundOpen = true", true},
+      {"button:AddClickListener(note, false, 'Sound/click')", false},
+      {"button:AddClickListener(note, true, 'Sound/click')", true}};
+  for (const auto& [script, sounds] : cases) {
+    Lua(script);
+    finger.Hold(20).Tap({50, 50}).Hold(1);
+    EXPECT_EQ(MixedPeak() > 0.1f, sounds) << script;
+  }
 }
 
 TEST_F(WidgetTest, AGroupKeepsExactlyOneToggleOn) {

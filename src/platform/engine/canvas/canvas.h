@@ -60,6 +60,7 @@ class Canvas : public Component, private Drawable {
   int SortingOrder() { return SortingCanvas().m_sortingOrder; }
   int SortingLayer() { return SortingCanvas().m_sortingLayer; }
   std::string SortingLayerName();
+  using Drawable::ShownPlace;
   void SetSortingOrder(int order) { m_sortingOrder = order; }
   /// A name that the game's settings lack stands for "Default".
   void SetSortingLayerName(const std::string& name);

@@ -19,7 +19,7 @@ struct Height {
   int sortingLayer;
   int sortingOrder;
   float nearness;
-  std::ptrdiff_t placeInTree;
+  std::size_t shownPlace;
   int depth;
 };
 
@@ -40,8 +40,7 @@ bool ShowsAt(const Camera& camera, const SceneObject& object, Vector2 screenPoin
 
 std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) {
   std::vector<std::pair<Height, RaycastHit>> found;
-  const auto canvases = World::Get().FindComponents<Canvas>();
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : World::Get().FindComponents<Canvas>()) {
     Camera* camera = canvas->EventCamera();
     if (!TakesPointers(*canvas, camera, screenPoint)) continue;
     Canvas& sorting = canvas->SortingCanvas();
@@ -51,7 +50,7 @@ std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) {
         .sortingLayer = sorting.SortingLayer(),
         .sortingOrder = sorting.SortingOrder(),
         .nearness = camera ? -camera->WorldToViewportPoint(canvas->RootCanvas().GetTransform().Position()).z : 0,
-        .placeInTree = std::ranges::find(canvases, &sorting) - canvases.begin()};
+        .shownPlace = sorting.ShownPlace()};
     for (Graphic* graphic : canvas->Graphics()) {
       if (!graphic->Raycast(screenPoint, camera)) continue;
       height.depth = graphic->Depth();

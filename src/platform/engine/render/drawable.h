@@ -47,6 +47,9 @@ class Drawable {
   virtual std::optional<DrawOrder> OrderIn(const View& view) = 0;
   virtual void Draw(Painter& painter, const View& view) = 0;
 
+  /// Among those that are shown, in the order in which they were: what settles a tie in the drawing order.
+  std::size_t ShownPlace() const { return m_slot.value_or(0); }
+
  protected:
   ~Drawable() { Hide(); }
 

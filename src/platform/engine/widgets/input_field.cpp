@@ -66,7 +66,7 @@ void InputField::OnDeselect() {
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  Unfocus();
+  if (m_focused) Unfocus();
 }
 
 void InputField::OnDestroy() {

@@ -62,6 +62,8 @@ class InputField : public Selectable, public DragHandler, public SelectHandler {
   void OnEnable() override { Show(); }
   void OnDisable() override;
   void OnDestroy() override;
+  /// The scripts are gone by the time that the quit takes the focus away.
+  void OnApplicationQuit() override { onEndEdit->RemoveAllListeners(); }
   void Update() override;
   void LateUpdate() override;
 
