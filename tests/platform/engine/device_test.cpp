@@ -1,0 +1,76 @@
+#include "platform/engine/device/device.h"
+
+#include "platform/base/failure.h"
+#include "platform/engine/device/input.h"
+#include "rig/host_test.h"
+#include "rig/programs.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum InputEvent::Kind;
+
+namespace {
+
+class InputTest : public EngineTest {
+ protected:
+  std::vector<InputEvent::Kind> NextEvents() {
+    Step();
+    std::vector<InputEvent::Kind> kinds;
+    for (const InputEvent& event : input.Events()) kinds.push_back(event.kind);
+    return kinds;
+  }
+
+  Input& input = Input::Get();
+};
+
+TEST_F(InputTest, ATapAndAKeyWithinOneFrameAreSeenInThatFrameOnly) {
+  input.PushPointer(PointerDown, {1, 2});
+  input.PushPointer(PointerUp, {3, 4});
+  input.PushKey(Key::Escape);
+  Step();
+  EXPECT_TRUE(input.PointerWentDown() && input.PointerWentUp() && input.KeyWentDown(Key::Escape));
+  EXPECT_FALSE(input.IsPointerHeld() || input.IsKeyHeld(Key::Escape));
+  Step();
+  EXPECT_FALSE(input.PointerWentDown() || input.KeyWentDown(Key::Escape));
+  EXPECT_EQ(input.PointerPosition(), Vector2(3, 4));
+}
+
+TEST_F(InputTest, EveryPointerThatComesDownEndsExactlyOnce) {
+  for (const auto kind : {PointerMove, PointerUp, PointerDown, PointerDown}) input.PushPointer(kind, {});
+  input.PushPointer(PointerDown, {}, 1);
+  EXPECT_THAT(NextEvents(), ElementsAre(PointerDown, PointerCancel, PointerDown, PointerDown));
+  application->SetFocused(false);
+  EXPECT_THAT(NextEvents(), ElementsAre(PointerCancel, PointerCancel));
+  input.PushPointer(PointerUp, {});
+  EXPECT_THAT(NextEvents(), ElementsAre());
+}
+
+TEST_F(EngineTest, OnlyWebAndMailAddressesAreOpened) {
+  Device::OpenURL("HTTPS://example.com");
+  for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help"})
+    EXPECT_THAT(FailureOf([&] { Device::OpenURL(url); }), HasSubstr("no web or mail address"));
+}
+
+TEST_F(HostTest, ARealWindowReportsItsSizeTheMouseAndTheBackKey) {
+  Write("assets/Lua/App/Main.lua", R"(
+    function Main()
+      local input = Engine.Input
+      Frame.OnUpdate(function()
+        if Engine.Time.frameCount == 2 then io.open(Engine.Application.persistentDataPath .. '/ready', 'w'):close() end
+        if input.pointerWentDown then print('down', input.pointerPosition.x, input.pointerPosition.y) end
+        if input.KeyWentDown(Engine.Key.Escape) then Engine.Application.Quit(Engine.Screen.width / 10) end
+      end)
+    end)");
+  Pack();
+  const CommandResult result = RunCommand(fmt::format(
+      "env -u SDL_VIDEODRIVER xvfb-run -a sh -c '{0} {1} --data {2} --size 320x200 --frames 1200 & "
+      "while kill -0 $! && [ ! -e {2}/ready ]; do sleep 0.05; done; "
+      "xdotool search --name com.example windowfocus --sync mousemove --window %1 30 50 click 1 sleep 0.3 "
+      "windowsize --sync %1 420 200 sleep 0.3; xdotool key Escape; wait $!'",
+      ProgramPath("zarn-host"), options.packagePath, options.dataFolder));
+  EXPECT_EQ(result.status, 42) << result.output;
+  EXPECT_THAT(result.output, testing::ContainsRegex("down.30.5.149.5"));
+}
+
+}  // namespace
