@@ -15,7 +15,7 @@ TEST_F(HostTest, AScriptDrawsASpriteOfItsOwnWithAPackedMaterial) {
          loaded:LoadImage(drawn:EncodeToPng())
          local renderer = Engine.SceneObject.New('Dot'):AddComponent(typeof(Engine.SpriteRenderer))
          renderer.sprite = Engine.Sprite.New(loaded, Rect.New(0, 0, 1, 1), Vector2.New(0.5, 0.5), 1)
-         renderer.sharedMaterial = Zarn.AssetsUtils.Instance:LoadObjectAsset('Dim'))");
+         renderer.sharedMaterial = Zarn.AssetsUtils.LoadObjectAsset('Dim'))");
   EXPECT_NEAR(Picture::OfNextFrame().BoundsOf({0, 0, 128}).width, 75, 1);
   EXPECT_EQ(Eval("Engine.Screen.Capture():GetPixel(667, 375).b > 0.4, Engine.Shader.Find('Swap').passCount"), "true 1");
   EXPECT_THAT(LuaError("Engine.RenderTexture.New(4, 4):SetPixel(0, 0, Color.New(1, 1, 1, 1))"), HasSubstr("not set"));

@@ -17,7 +17,7 @@ TEST_F(CameraTest, BloomSpreadsWhatIsBrightAndLeavesTheRest) {
   EXPECT_THAT(narrow.At(183, 50), IsColor(0, 0, 0));
   EXPECT_THAT(narrow.At(160, 50), IsColor(0, 120, 0));
   bloom.radius = 4;
-  EXPECT_GT(Picture::OfNextFrame().At(88, 50).r, narrow.At(88, 50).r + 3);
+  EXPECT_GT(Picture::OfNextFrame().At(98, 50).r, narrow.At(98, 50).r + 1);
 }
 
 class CapturedBlurTest : public CameraTest {

@@ -136,7 +136,7 @@ TEST_F(HostTest, AScriptTimesATransitionForOneRun) {
   Lua(R"(local object = Engine.SceneObject.New('Camera')
          object:AddComponent(typeof(Engine.Camera))
          effect = object:AddComponent(typeof(CombineTest))
-         effect.shader = Zarn.AssetsUtils.Instance:LoadObjectAsset('Shaders/Combine')
+         effect.shader = Zarn.AssetsUtils.LoadObjectAsset('Shaders/Combine')
          effect.enabled = false
          effect:SetCustom(2, function() note('over') end)
          effect.enabled = true)");
