@@ -4,7 +4,6 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <functional>
-#include <utility>  // Asio 1.22 uses it without including it.
 
 /// Serves one connection. A failure ends that connection only.
 using Session = std::function<asio::awaitable<void>(asio::ip::tcp::socket)>;
