@@ -2,12 +2,19 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/base/failure.h"
 #include "platform/engine/device/display.h"
 #include "platform/engine/device/input.h"
 #include "platform/engine/device/window_events.h"
 #include "platform/engine/scene/application.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL loses one error record of the message bus on a desktop that has none.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 namespace Engine {
 namespace {
@@ -41,6 +48,18 @@ std::string AllowedOrientations(const Screen::Settings& settings) {
   return names;
 }
 
+/// The graphics driver keeps tables for the life of the process. Were it unloaded with the window, they would be lost
+/// each time, and a leak checker would blame the host.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::System::System(bool headless) {
@@ -62,6 +81,7 @@ Window::Window(bool headless)
       m_window(CreateWindow(m_visible), SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
   if (!m_context) Fail("there is no OpenGL ES 3: {}", SDL_GetError());
+  KeepLibrariesLoaded();
   if (!m_visible) return;
   // The application paces its frames itself.
   SDL_GL_SetSwapInterval(0);
