@@ -13,6 +13,12 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/site"
 [ ! -d "$sample/site" ] || cp -r "$sample/site/." "$work/site"
 
+# The next version, for the "Update" screen to find, is the sample with the files of update/ laid over it.
+cp -r "$sample" "$work/next"
+cp -r "$sample/update/." "$work/next"
+"$bin/zarn-pack" "$work/next" "$work/next.zip"
+"$sample/../tools/make_update.sh" "$work/site/update" "$work/next.zip" "$work/game.zip"
+
 mkfifo "$work/ports"
 "$bin/zarn-sample-server" --http-port 0 --root "$work/site" --rpc-port 0 >"$work/ports" &
 exec 3<"$work/ports"

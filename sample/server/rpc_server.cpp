@@ -42,12 +42,25 @@ Ref<WireObject> Echo(const Ref<WireObject>& parameters, std::string_view aesKey)
   return wrapper;
 }
 
+/// The sample stores nothing, so every player has the same.
+Ref<WireObject> Profile() {
+  const auto profile = ObjectOf("rank", std::string("Lamplighter"));
+  profile->Put("level", 12);
+  profile->Put("coins", 2450);
+  profile->Put("gems", 36);
+  return profile;
+}
+
 Bytes AnswerRequest(const WireObject& request, std::string_view aesKey) {
   const auto command = request.Get<std::string>("cmd");
   Ref<WireObject> answer;
   try {
-    if (command != "echo") Fail("unknown command");
-    answer = Echo(request.Get<Ref<WireObject>>("params"), aesKey);
+    if (command == "echo")
+      answer = Echo(request.Get<Ref<WireObject>>("params"), aesKey);
+    else if (command == "profile")
+      answer = Profile();
+    else
+      Fail("unknown command");
   } catch (const std::exception& failure) {
     answer = ObjectOf("error", std::string(failure.what()));
   }

@@ -6,7 +6,8 @@
 namespace Sample {
 
 /// A game server on loopback, on a thread of its own. Any user name that is not empty logs in, and the command "echo"
-/// answers with the request's own parameters. docs/game_server.md defines the protocol.
+/// answers with the request's own parameters; "profile" feeds the sample's screen. docs/game_server.md defines the
+/// protocol.
 class RpcServer {
  public:
   /// Port 0 takes a free one. `aesKey` opens encrypted requests.

@@ -4,13 +4,14 @@ local Backdrop = require("App.Backdrop")
 local Config = require("App.Config")
 local Options = require("App.Options")
 local Screens = require("App.Screens")
+local Server = require("App.Server")
 
 function Main()
   Options.Apply()
   Zarn.Core.ButtonSoundEffect = "Sounds/click"
   Zarn.SoundManager.Instance:PlayBackground("Sounds/theme", 1, 1, true)
   Backdrop.Create()
-  Screens.Open("Title")
+  Screens.Open(Zarn.UpdateManager.Instance.IsFromLastUpdate and "Update" or "Title")
   if Config.tourRounds then require("App.Tour").Start(Config.tourRounds) end
 end
 
@@ -18,6 +19,7 @@ end
 function OnApplicationQuit()
   Screens.Close()
   Backdrop.Destroy()
+  Server.Close()
 end
 
 function OnLevelWasLoaded() end

@@ -19,15 +19,17 @@ end
 
 local appliedLanguage
 
--- Puts the language's folder in front of each content root, so that "Lang/lang.json" is found there first.
+-- Puts the language's folders in front of all content roots, so that "Lang/lang.json" is found there first, even when
+-- an update has brought a newer English one.
 local function applyLanguage(language)
   if language == appliedLanguage then return end
   appliedLanguage = language
   local files = Zarn.FileUtils.Instance
   local roots = files.SearchPathArray
   for i = roots.Count - 1, 0, -1 do
-    if roots[i]:find("/%l%l$") then roots:RemoveAt(i) else roots:Insert(i, roots[i] .. "/" .. language) end
+    if roots[i]:find("/%l%l$") then roots:RemoveAt(i) end
   end
+  for i, root in ipairs(roots:ToTable()) do roots:Insert(i - 1, root .. "/" .. language) end
   files:PurgeCachedEntries()
   Zarn.Lang.Unload()
 end

@@ -1,9 +1,10 @@
+local Release = require("App.Release")
 local Screens = require("App.Screens")
 
 local Title = { back = false }
 
 function Title.Open(view)
-  view.versionLabel.text = Engine.Application.version
+  view.versionLabel.text = Engine.Application.version .. " " .. Release.name
   view.playButton:AddClickListener(function() Screens.Open("Menu") end)
   view.settingsButton:AddClickListener(function() Screens.Open("Settings") end)
   Tween.LocalScale(view.playButton.transform, Vector3.New(1.04, 1.04, 1), 0.9)

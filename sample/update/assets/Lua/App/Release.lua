@@ -1,0 +1,1 @@
+return { name = "Aurora", notes = "The northern lights have come to the isles. Look at the sky!" }
