@@ -8,7 +8,7 @@
 void* SharedLibrary::Lookup(const char* entry) {
   const std::scoped_lock lock(m_lock);
   if (!m_handle) {
-    const std::string file = fmt::format("lib{}.so", m_name);
+    const std::string file = fmt::format("lib{}.so{}", m_name, m_version);
     const std::string beside = Files::Join(Files::ProgramFolder(), file);
     m_handle = dlopen((Files::IsFile(beside) ? beside : file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) Fail("cannot load the library \"{}\" for its entry {}: {}", m_name, entry, dlerror());

@@ -8,7 +8,8 @@
 /// It is loaded when the first of its entries is needed, and stays loaded.
 class SharedLibrary {
  public:
-  explicit constexpr SharedLibrary(const char* name) : m_name(name) {}
+  /// A library of the system has a `version`, such as ".4", which follows the ".so".
+  explicit constexpr SharedLibrary(const char* name, const char* version = "") : m_name(name), m_version(version) {}
 
   /// The address of an entry; a failure that names what is missing, the library or the entry.
   void* Find(const char* entry);
@@ -19,6 +20,7 @@ class SharedLibrary {
   void* Lookup(const char* entry);
 
   const char* m_name;
+  const char* m_version;
   std::mutex m_lock;
   void* m_handle = nullptr;
 };
@@ -27,17 +29,17 @@ class SharedLibrary {
 ///
 ///     inline LibraryEntry<void(int)> CAccountShowToolbar{core, "CAccountShowToolbar"};
 template <class Signature>
-class LibraryEntry;
-
-template <class Result, class... Args>
-class LibraryEntry<Result(Args...)> {
+class LibraryEntry {
  public:
+  using Pointer = Signature*;
+
   constexpr LibraryEntry(SharedLibrary& library, const char* name) : m_library(library), m_name(name) {}
 
-  Result operator()(Args... args) const {
+  /// Makes the entry callable like the function itself, a variadic one too.
+  operator Pointer() const {
     void* address = m_address;
     if (!address) m_address = address = m_library.Find(m_name);
-    return reinterpret_cast<Result (*)(Args...)>(address)(args...);
+    return reinterpret_cast<Pointer>(address);
   }
 
  private:

@@ -1,12 +1,11 @@
 #include "platform/base/http/transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/base/failure.h"
+#include "platform/base/http/curl.h"
 #include "platform/base/numbers.h"
 
 namespace Http {
@@ -60,11 +59,11 @@ Status StatusOf(CURLcode result) {
 
 }  // namespace
 
-Transfer::Transfer(std::shared_ptr<Exchange> exchange) : m_exchange(std::move(exchange)), m_handle(curl_easy_init()) {}
+Transfer::Transfer(std::shared_ptr<Exchange> exchange) : m_exchange(std::move(exchange)), m_handle(Curl::easy_init()) {}
 
 Transfer::~Transfer() {
-  curl_easy_cleanup(m_handle);
-  curl_slist_free_all(m_headers);
+  Curl::easy_cleanup(m_handle);
+  Curl::slist_free_all(m_headers);
 }
 
 std::optional<Outcome> Transfer::Prepare() {
@@ -83,17 +82,17 @@ std::optional<Outcome> Transfer::Prepare() {
   if (!request.body && !IsLetters(request.method)) return Failed(Status::Refused, "the HTTP method is malformed");
   if (!m_handle) return Failed(Status::Unknown, "there is no memory for the request");
 
-  curl_easy_setopt(m_handle, CURLOPT_URL, Escape(url, schemeEnd + 3).c_str());
-  curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, kSchemes);
-  curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
-  curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kReadSize);
-  curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+  Curl::easy_setopt(m_handle, CURLOPT_URL, Escape(url, schemeEnd + 3).c_str());
+  Curl::easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, kSchemes);
+  Curl::easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+  Curl::easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl::easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl::easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kReadSize);
+  Curl::easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
   // Otherwise ending a transfer waits for its name look-up, and every other transfer with it.
-  curl_easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L);
-  if (const char* authorities = std::getenv("SSL_CERT_FILE")) curl_easy_setopt(m_handle, CURLOPT_CAINFO, authorities);
-  if (request.rangeStart) curl_easy_setopt(m_handle, CURLOPT_RANGE, fmt::format("{}-", *request.rangeStart).c_str());
+  Curl::easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L);
+  if (const char* authorities = std::getenv("SSL_CERT_FILE")) Curl::easy_setopt(m_handle, CURLOPT_CAINFO, authorities);
+  if (request.rangeStart) Curl::easy_setopt(m_handle, CURLOPT_RANGE, fmt::format("{}-", *request.rangeStart).c_str());
   SetMethod(request);
   Listen();
   PostponeDeadline();
@@ -103,30 +102,30 @@ std::optional<Outcome> Transfer::Prepare() {
 void Transfer::SetMethod(const Request& request) {
   const std::string method = ToLower(request.method);
   if (request.body || method == "post") {
-    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body ? request.body->size() : 0));
-    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
+    Curl::easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body ? request.body->size() : 0));
+    Curl::easy_setopt(m_handle, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
     // A header without a value takes libcurl's own away.
-    m_headers = curl_slist_append(m_headers, ("Content-Type: " + request.contentType).c_str());
-    m_headers = curl_slist_append(m_headers, "Expect:");
-    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
+    m_headers = Curl::slist_append(m_headers, ("Content-Type: " + request.contentType).c_str());
+    m_headers = Curl::slist_append(m_headers, "Expect:");
+    Curl::easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
   } else if (method == "head") {
-    curl_easy_setopt(m_handle, CURLOPT_NOBODY, 1L);
+    Curl::easy_setopt(m_handle, CURLOPT_NOBODY, 1L);
   } else if (method != "get") {
-    curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    Curl::easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
 }
 
 void Transfer::Listen() {
   static_assert(sizeof m_errorText >= CURL_ERROR_SIZE);
-  curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, m_errorText.data());
-  curl_easy_setopt(m_handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeader>);
-  curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeData>);
-  curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(m_handle, CURLOPT_XFERINFOFUNCTION, &NoteUpload);
-  curl_easy_setopt(m_handle, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 0L);
+  Curl::easy_setopt(m_handle, CURLOPT_ERRORBUFFER, m_errorText.data());
+  Curl::easy_setopt(m_handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  Curl::easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeader>);
+  Curl::easy_setopt(m_handle, CURLOPT_HEADERDATA, this);
+  Curl::easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeData>);
+  Curl::easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+  Curl::easy_setopt(m_handle, CURLOPT_XFERINFOFUNCTION, &NoteUpload);
+  Curl::easy_setopt(m_handle, CURLOPT_XFERINFODATA, this);
+  Curl::easy_setopt(m_handle, CURLOPT_NOPROGRESS, 0L);
 }
 
 void Transfer::PostponeDeadline() {
@@ -194,7 +193,7 @@ Outcome Transfer::Conclude(int result) const {
                   *m_refusal);
   }
   if (const auto code = static_cast<CURLcode>(result); code != CURLE_OK) {
-    return Failed(StatusOf(code), m_errorText[0] ? m_errorText.data() : curl_easy_strerror(code));
+    return Failed(StatusOf(code), m_errorText[0] ? m_errorText.data() : Curl::easy_strerror(code));
   }
   if (m_answer.status == 0) return Failed(Status::ClosedEarly, "the connection closed before the answer was whole");
   return {.answer = m_answer};

@@ -1,8 +1,7 @@
 #include "platform/base/http/transport.h"
 
-#include <curl/curl.h>
-
 #include "platform/base/failure.h"
+#include "platform/base/http/curl.h"
 #include "platform/base/http/transfer.h"
 #include "platform/base/log.h"
 
@@ -13,8 +12,8 @@ constexpr std::chrono::milliseconds kLongestSleep{60'000};
 
 CURLM* NewMultiHandle() {
   // Never undone: a name look-up that was abandoned may outlive the transport.
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURLM* multi = initialised == CURLE_OK ? curl_multi_init() : nullptr;
+  static const CURLcode initialised = Curl::global_init(CURL_GLOBAL_DEFAULT);
+  CURLM* multi = initialised == CURLE_OK ? Curl::multi_init() : nullptr;
   if (!multi) Fail("cannot start the HTTP transport");
   return multi;
 }
@@ -25,27 +24,27 @@ Transport::Transport() : m_multi(NewMultiHandle()), m_thread([this](std::stop_to
 
 Transport::~Transport() {
   Stop();
-  curl_multi_cleanup(m_multi);
+  Curl::multi_cleanup(m_multi);
 }
 
 void Transport::Start(std::shared_ptr<Exchange> exchange) {
   const std::scoped_lock lock(m_lock);
   if (m_stopped) return;
   m_waiting.push_back(std::move(exchange));
-  curl_multi_wakeup(m_multi);
+  Curl::multi_wakeup(m_multi);
 }
 
 void Transport::Cancel(Exchange& exchange) {
   exchange.m_cancelled = true;
-  curl_multi_wakeup(m_multi);
+  Curl::multi_wakeup(m_multi);
 }
 
 void Transport::Stop() {
   if (const std::scoped_lock lock(m_lock); std::exchange(m_stopped, true)) return;
   m_thread.request_stop();
-  curl_multi_wakeup(m_multi);
+  Curl::multi_wakeup(m_multi);
   m_thread.join();
-  for (const auto& [handle, transfer] : m_transfers) curl_multi_remove_handle(m_multi, handle);
+  for (const auto& [handle, transfer] : m_transfers) Curl::multi_remove_handle(m_multi, handle);
   m_transfers.clear();
   m_waiting.clear();
 }
@@ -55,9 +54,9 @@ void Transport::Work(std::stop_token stop) {
     Log::Guard([this] {
       Admit();
       int running = 0;
-      curl_multi_perform(m_multi, &running);
+      Curl::multi_perform(m_multi, &running);
       EndFinished();
-      curl_multi_poll(m_multi, nullptr, 0, EndCancelledAndOverdue(), nullptr);
+      Curl::multi_poll(m_multi, nullptr, 0, EndCancelledAndOverdue(), nullptr);
     });
   }
 }
@@ -76,14 +75,14 @@ void Transport::Admit() {
     }
     CURL* handle = transfer->Handle();
     m_transfers.emplace(handle, std::move(transfer));
-    const CURLMcode result = curl_multi_add_handle(m_multi, handle);
-    if (result != CURLM_OK) End(handle, {Status::Unknown, curl_multi_strerror(result)});
+    const CURLMcode result = Curl::multi_add_handle(m_multi, handle);
+    if (result != CURLM_OK) End(handle, {Status::Unknown, Curl::multi_strerror(result)});
   }
 }
 
 void Transport::EndFinished() {
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+  while (const CURLMsg* message = Curl::multi_info_read(m_multi, &left)) {
     End(message->easy_handle, m_transfers.at(message->easy_handle)->Conclude(message->data.result));
   }
 }
@@ -105,7 +104,7 @@ int Transport::EndCancelledAndOverdue() {
 }
 
 void Transport::End(void* handle, Outcome outcome) {
-  curl_multi_remove_handle(m_multi, handle);
+  Curl::multi_remove_handle(m_multi, handle);
   const auto ended = m_transfers.extract(handle);
   Log::Guard([&] { ended.mapped()->GetExchange().OnEnd(std::move(outcome)); });
 }
