@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       while (const auto frame = reader.Next()) {
         const Ref<WireObject> fields = frame->Fields();
         if (!fields) continue;
-        if (FromBinary(ToBinary(*fields), WireObject::NewEnvelope())->GetDump() != fields->GetDump()) std::abort();
+        if (FromBinary(ToBinary(*fields), WireObject::NewEnvelope())->Dump() != fields->Dump()) std::abort();
         Zarn::RPCWrapper::Unpack(fields->Get<Ref<WireObject>>("params"));
       }
     }

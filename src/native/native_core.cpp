@@ -9,8 +9,8 @@ namespace Zarn {
 
 CDictionary* NativeHelper::ToDictionary(const Ref<StringMap>& map) {
   if (!map) return nullptr;
-  CDictionary* dictionary = CORE(CDictionaryMake)();
-  for (const auto& [key, value] : map->Entries()) CORE(CDictionaryAdd)(dictionary, key, value);
+  CDictionary* dictionary = DictionaryMake();
+  for (const auto& [key, value] : map->Entries()) DictionaryAdd(dictionary, key, value);
   return dictionary;
 }
 
@@ -24,6 +24,12 @@ Ref<StringMap> NativeHelper::ParseDictionary(CDictionary* dictionary) {
     map->Set(std::move(name), CORE(CDictionayNextStringValue)(dictionary, iterator, key).value_or(""));
   }
   return map;
+}
+
+CDictionary* NativeHelper::DictionaryMake() { return CORE(CDictionaryMake)(); }
+
+void NativeHelper::DictionaryAdd(CDictionary* dictionary, CoreText key, CoreText value) {
+  CORE(CDictionaryAdd)(dictionary, key, value);
 }
 
 namespace NativeCore {

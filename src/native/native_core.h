@@ -25,6 +25,9 @@ struct NativeHelper {
   static CDictionary* ToDictionary(const Ref<StringMap>& map);
   /// An absent key or value reads as empty, and no dictionary as an empty map.
   static Ref<StringMap> ParseDictionary(CDictionary* dictionary);
+
+  static CDictionary* DictionaryMake();
+  static void DictionaryAdd(CDictionary* dictionary, CoreText key, CoreText value);
 };
 
 /// The crossing into "libzarncore.so". Texts are made valid UTF-8 in both directions.

@@ -1,14 +1,19 @@
+#include "native/services/bug_report.h"
+
 #include <filesystem>
 
 #include "native/core_test.h"
 #include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "platform/base/thread_pool.h"
 #include "platform/engine/scene/service.h"
 #include "rig/programs.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class BugReportTest : public CoreTest {
  protected:
@@ -17,20 +22,72 @@ class BugReportTest : public CoreTest {
     Lua("Zarn.SDKCenter.GetBugReport()");
     TakeCalls();
   }
+
+  /// The category, name, reason and stack of the one report that the core has had since this was last asked.
+  std::string TakeReport() {
+    const std::string call = TakeCalls();
+    if (call.empty()) return "none";
+    const std::size_t first = call.find('(') + 1;
+    const auto values = Json::Parse("[" + call.substr(first, call.size() - first - 1) + "]").Elements();
+    return fmt::format("{}|{}|{}|{}", values[0].Int(), values[1].Text(), values[2].Text(), values[3].Text());
+  }
 };
+
+TEST_F(BugReportTest, LogMessagesAreParsed) {
+  using enum LogType;
+  const struct {
+    LogType type;
+    const char* message;
+    const char* stack;
+    const char* report;
+  } cases[] = {
+      {Warning, "careful", "F", "none"},
+      {Assert, "odd", "F", "none"},
+      {Error, "x [CrashAgent] <Log> y", "F", "none"},
+      {Error, "plain: trouble", "F", "4|HostLogError|plain: trouble|F\n"},
+      {Exception, "plain: trouble", "F", "4|HostLogException|plain: trouble|F\n"},
+      {Exception, "A:BException:  went\nwrong ", "F", "4|A:BException|went\nwrong|F\n"},
+      {Exception, "OddException:", "F", "4|OddException|OddException:|F\n"},
+      {Exception, "an Exception: here", "F", "4|HostLogException|an Exception: here|F\n"},
+      {Error, "stack traceback:\n\tf", "F", "4|HostLogError|stack traceback:\n\tf|F\n"},
+      {Error, "a.lua:3: boom\nstack traceback:\n\tf", "ignored",
+       "6|LuaException|a.lua:3: boom|stack traceback:\n\tf\n"},
+      {Exception, "a.lua:3: Exception\nstack traceback:", "F", "6|LuaException|a.lua:3: Exception|stack traceback:\n"},
+      {Exception, "LuaException: boom\nstack traceback:", "F", "6|LuaException|boom|stack traceback:\n"},
+      {Error, "Unhandled Exception: A.B.Odd: why at F () [0x00000] in <filename unknown>:0 at G:H", "First",
+       "4|Odd|why|First\nF ()\nG.H\n"},
+      {Error, "Unhandled Exception: A.: why", "F", "4|HostLogError|why|F\n"},
+      {Error, "e", " A:B () (at C:/x/Assets/a.cpp:7)\n\nCrashAgent:Log\nT:..ctor\nShimEnumerator\nC:D",
+       "4|HostLogError|e|A.B () (at /Assets/a.cpp:7)\nC.D\n"},
+  };
+  for (const auto& each : cases) {
+    Zarn::BugReport::OnLogCallbackHandler(each.message, each.stack, each.type);
+    EXPECT_EQ(TakeReport(), each.report) << each.message;
+  }
+}
+
+// Anything but linear parsing would keep this test from ending.
+TEST_F(BugReportTest, MegabytesAreParsed) {
+  std::string message = "Unhandled Exception: " + std::string(1 << 20, ':') + " why";
+  for (int i = 0; i < 200000; ++i) message += " at :";
+  const auto report = Zarn::CrashReport::Parse(Zarn::LogSeverity::LogError, message, "");
+  EXPECT_EQ(report.reason, "why");
+  EXPECT_EQ(Zarn::CrashReport::TrimFrames(report.stackTrace).size(), 400000u);
+}
 
 TEST_F(BugReportTest, ScriptErrorsHostErrorsAndWorkersFailuresAreReported) {
   Log::Error("disk full");
-  EXPECT_EQ(TakeCalls(), R"(CBugReportReportExceptionWithCategory(4,"HostLogError","disk full","Empty","",0))");
+  EXPECT_THAT(TakeReport(), AllOf(StartsWith("4|HostLogError|disk full|"), HasSubstr("zarn-tests")));
 
   Lua("Zarn.PermissionManager.DidPermissionGranted = function() error('boom') end");
   Lua("Zarn.PermissionManager.RequestPermission()");
+  TakeCalls();
   StepUntil([&] { return log.Take("boom") == 1; });
-  EXPECT_THAT(TakeCalls(), HasSubstr(R"((6,"LuaException","test:1: boom","stack traceback:\n)"));
+  EXPECT_THAT(TakeReport(), StartsWith("6|LuaException|test:1: boom|stack traceback:\n"));
 
   Engine::Service<ThreadPool>().Run([](std::stop_token) { throw std::out_of_range("too far"); });
   StepUntil([&] { return log.Take("too far") == 1; });
-  EXPECT_EQ(TakeCalls(), R"(CBugReportReportExceptionWithCategory(4,"out_of_range","too far","Empty","",0))");
+  EXPECT_THAT(TakeReport(), StartsWith("4|out_of_range|too far|"));
   EXPECT_EQ(log.Take("disk full"), 1);
 }
 

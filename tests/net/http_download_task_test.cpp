@@ -1,11 +1,14 @@
 #include <filesystem>
 
+#include "app/game_application.h"
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "rig/host_test.h"
 #include "rig/web_servers.h"
 
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 using Then = ScriptedServer::Then;
@@ -54,6 +57,8 @@ TEST_F(HttpDownloadTaskTest, ResumesOnlyFromAValidTail) {
   const Nginx nginx(folder / "web");
   const std::pair<std::string, std::string> cases[] = {
       {"xxxx" + Tail(10, 4), "xxxx456789"},
+      {"xxxxtorn" + ReplaceAll(Tail(10, 4), "vesk", "wait"), "xxxx456789"},
+      {"xxxx" + ReplaceAll(Tail(10, 5), "vesk", "wait"), "0123456789"},
       {"xxxx" + Tail(11, 4), "0123456789"},
       {"xxxx" + Tail(10, 3), "0123456789"},
       {"xxxx" + Tail(4, 4), "0123456789"},
@@ -71,7 +76,8 @@ TEST_F(HttpDownloadTaskTest, ResumesOnlyFromAValidTail) {
 
 TEST_F(HttpDownloadTaskTest, ResumesBeyondFourGiB) {
   constexpr std::int64_t kWritten = 5LL << 30;
-  for (const char* sparse : {"web/huge", "to/file.bin.download"}) std::filesystem::resize_file(folder.Write(sparse, ""), kWritten);
+  for (const char* sparse : {"web/huge", "to/file.bin.download"})
+    std::filesystem::resize_file(folder.Write(sparse, ""), kWritten);
   Files::Append(folder / "web/huge", AsBytes("end"));
   Files::Append(partial, AsBytes(Tail(kWritten + 3, kWritten)));
   const Nginx nginx(folder / "web");
@@ -85,21 +91,20 @@ TEST_F(HttpDownloadTaskTest, JudgesTheAnswerToAResume) {
   const std::string part = "206 Partial Content";
   const struct {
     std::string status, header, body, result, target, partial;
-  } cases[] = {
-      {"200 OK", "Content-Length: 10", "0123456789", "ok", "0123456789", "absent"},
-      {part, "Content-Range: bytes 0-9/10", "0123456789", "ok", "0123456789", "absent"},
-      {"200 OK", "Content-Length: 0", "", "ok", "", "absent"},
-      {"416 No", "Content-Range: bytes */0", "", "ok", "", "absent"},
-      {"416 No", "Content-Range: bytes */3", "", "416 ", "absent", "absent"},
-      {part, "Content-Range: bytes 4-9/10", "45", "-1 Server disconnect", "absent", "xxxx45" + Tail(10, 6)},
-      {"200 OK", "Content-Length: 10", "012", "-1 Server disconnect", "absent", "012" + Tail(10, 3)},
-      {part, "Content-Range: bytes 4-9/10", "456789!", "-1 The body is longer", "absent", "absent"},
-      {"200 OK", "Server: x", "0123456789", "-1 Content-Length is null", "absent", kept},
-      {part, "Content-Range: bytes 4-9", "456789", "-1 Content-Range is null", "absent", kept},
-      {part, "Content-Range: bytes 4-9/*", "456789", "-1 Content-Range is malformed", "absent", kept},
-      {part, "Content-Range: bytes x-9/10", "456789", "-1 Content-Range is malformed", "absent", kept},
-      {"204 Nothing Here", "Server: x", "", "204 Nothing Here", "absent", kept},
-      {"503 Busy", "Content-Length: 4", "busy", "503 ", "absent", kept}};
+  } cases[] = {{"200 OK", "Content-Length: 10", "0123456789", "ok", "0123456789", "absent"},
+               {part, "Content-Range: bytes 0-9/10", "0123456789", "ok", "0123456789", "absent"},
+               {"200 OK", "Content-Length: 0", "", "ok", "", "absent"},
+               {"416 No", "Content-Range: bytes */0", "", "ok", "", "absent"},
+               {"416 No", "Content-Range: bytes */3", "", "416 ", "absent", "absent"},
+               {part, "Content-Range: bytes 4-9/10", "45", "-1 Server disconnect", "absent", "xxxx45" + Tail(10, 6)},
+               {"200 OK", "Content-Length: 10", "012", "-1 Server disconnect", "absent", "012" + Tail(10, 3)},
+               {part, "Content-Range: bytes 4-9/10", "456789!", "-1 The body is longer", "absent", "absent"},
+               {"200 OK", "Server: x", "0123456789", "-1 Content-Length is null", "absent", kept},
+               {part, "Content-Range: bytes 4-9", "456789", "-1 Content-Range is null", "absent", kept},
+               {part, "Content-Range: bytes 4-9/*", "456789", "-1 Content-Range is malformed", "absent", kept},
+               {part, "Content-Range: bytes x-9/10", "456789", "-1 Content-Range is malformed", "absent", kept},
+               {"204 Nothing Here", "Server: x", "", "204 Nothing Here", "absent", kept},
+               {"503 Busy", "Content-Length: 4", "busy", "503 ", "absent", kept}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.header + " " + row.body);
     WritePartial(kept);
@@ -141,13 +146,29 @@ TEST_F(HttpDownloadTaskTest, ANewerDownloadTakesTheTargetOver) {
   Lua("older = task");
   Begin(server.Url());
   StepUntil("task.done and older.done");
-  EXPECT_EQ(Notes(), "-1999 Another download to the same path has started; ok");
+  const std::string notes = Notes();
+  EXPECT_THAT(Split(notes, ';'), testing::UnorderedElementsAre(
+                                     EndsWith("-1999 Another download to the same path has started"), EndsWith("ok")));
   EXPECT_EQ(Content(target), "0123456789");
+}
+
+TEST_F(HttpDownloadTaskTest, RestartedScriptsResumeWhatTheOldOnesLeftRunning) {
+  server.Reply("200 OK", {"Content-Length: 10"}, "0123", Then::Stall);
+  server.Reply("206 Partial Content", {"Content-Range: bytes 4-9/10"}, "456789");
+  Begin(server.Url());
+  StepUntil("progress == '4/10'");
+  Zarn::GameApplication::GetInstance()->Restart();
+  StepUntil("task == nil");
+
+  Lua(fmt::format("task = Zarn.HttpDownloadTask.New() task.SavePath = '{}' task:Start('{}')", target, server.Url()));
+  StepUntil([&] { return log.Take("has been released") == 1; });
+  StepUntil([&] { return Content(target) == "0123456789"; });
 }
 
 TEST_F(HttpDownloadTaskTest, FileFaultsReachTheCallback) {
   const std::string blocked = folder.Write("plain", "") + "/file";
-  for (const auto& [path, result] : {std::pair(std::string(), "-1 File path is empty"), {blocked, "-1 cannot create"}}) {
+  for (const auto& [path, result] :
+       {std::pair(std::string(), "-1 File path is empty"), {blocked, "-1 cannot create"}}) {
     Lua(fmt::format("download('{}', '{}')", path, server.Url()));
     StepUntil("task.done");
     EXPECT_THAT(Notes(), StartsWith(result));

@@ -20,6 +20,7 @@ class RPCClientTest : public HostTest {
       heard = 0
       local function hear(...) heard = heard + 1 note(...) end
       client = Zarn.RPCClient.New()
+      client.ConnectTimeout = 1e6 -- waiting for the network takes any number of frames
       client.OnConnectResultCallback = function(ok) hear("connect", ok) end
       client.OnDisconnectCallback = function() hear("disconnect", client.IsDisconnect) end
       client.OnLoginResultCallback = function(ok, data) hear("result", ok, data.Cmd, data.ErrorCode, data.ErrorMessage) end
@@ -90,9 +91,15 @@ TEST_F(RPCClientTest, ReportsARefusalATimeOutAndALateAnswer) {
   EXPECT_EQ(Await(1), "connect false");
   EXPECT_THAT(LuaError("client:Connect('127.0.0.1', 65536)"), HasSubstr("port"));
 
+  // The answer is queued before any frame passes, so the time-out cannot come first.
   Lua("client.ConnectTimeout = 1  Engine.Time.timeScale = 0");
-  ConnectToPeer();
+  Dial(peer.Port());
+  peer.Accept();
+  peer.Welcome();
+  Lua("send('opened', {})");
+  peer.Receive();
   Step(60);
+  EXPECT_EQ(Await(1), "connect true");
   Dial(peer.Port());
   EXPECT_FALSE(peer.Receive()) << "the replaced connection is closed";
   Step(45);
@@ -166,6 +173,16 @@ TEST_F(RPCClientTest, AServerThatDiesMidRequestIsGivenUp) {
   EXPECT_EQ(Eval("heard"), "2");
 }
 
+TEST_F(RPCClientTest, NeitherDirectionPilesUpWithoutBound) {
+  ConnectToPeer();
+  EXPECT_THAT(LuaError(R"(local text = ("x"):rep(2 ^ 23) for _ = 1, 40 do send("unread", { list = { text } }) end)"),
+              HasSubstr("too much is waiting"));
+
+  // While no frame takes the responses, the client stops reading and the server has to wait.
+  const Bytes response = EncodeFrame(FrameType::Response, {{"cmd", "flood"}, {"unused", Bytes(1 << 20)}});
+  EXPECT_LT(peer.SendUntilRefused(response, 200), 200);
+}
+
 TEST_F(RPCClientTest, ACallbackMayFailOrDestroyItsClientAndConnectAgain) {
   ConnectToPeer();
   Lua(fmt::format(R"(client.OnOneRPCDataFinishCallback = function(data)
@@ -191,6 +208,7 @@ TEST_F(RPCClientTest, ACallbackMayFailOrDestroyItsClientAndConnectAgain) {
 
 TEST_F(RPCClientTest, AClientThatNobodyHoldsOutlivesTheOneItReplacesUntilTheQuit) {
   Lua(fmt::format(R"(local newer = Zarn.RPCClient.New()
+                     newer.ConnectTimeout = 1e6
                      newer.OnConnectResultCallback = function(ok) connected = ok end
                      newer:Connect("localhost", {}))",
                   peer.Port()));

@@ -39,7 +39,7 @@ TEST_F(RPCDataTest, TablesBecomeWireObjects) {
   Lua("local t = {} for i = 10, 1000, 10 do t[i] = i end data:FromTable(t)");
   EXPECT_EQ(data->m_sendData->Size(), 100);
   Lua("data:FromTable({ list = { ('x'):rep(70000) } })");
-  EXPECT_THAT(data->m_sendData->GetDump(), HasSubstr("(text) 0: \"xxx"));
+  EXPECT_THAT(data->m_sendData->Dump(), HasSubstr("(text) 0: \"xxx"));
 }
 
 TEST_F(RPCDataTest, ATableThatCannotBeSentChangesNothing) {

@@ -47,6 +47,14 @@ void ScriptedPeer::Send(ByteView bytes) {
   if (send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) Fail("the client is gone");
 }
 
+int ScriptedPeer::SendUntilRefused(ByteView bytes, int most) {
+  const timeval patience{0, 500'000};
+  setsockopt(m_client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  int count = 0;
+  while (count < most && send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes)) ++count;
+  return count;
+}
+
 void ScriptedPeer::Respond(const std::string& command, Value parameters) {
   Send(FrameType::Response, {{"cmd", command}, {"params", std::move(parameters)}});
 }

@@ -18,6 +18,8 @@ class ScriptedPeer {
 
   void Send(ByteView bytes);
   void Send(Wire::FrameType type, std::initializer_list<Wire::Field> fields) { Send(Wire::EncodeFrame(type, fields)); }
+  /// Sends `bytes` again and again, until the client takes none for a while, and tells how often that went through.
+  int SendUntilRefused(ByteView bytes, int most);
   void Respond(const std::string& command, Wire::Value parameters = {});
   /// The fields of the next frame; null when the client has closed the link.
   Ref<Wire::WireObject> Receive();

@@ -14,25 +14,23 @@ using LogoutSource = Reported<int, kNoLogout>;
 
 void OnLoginFinished(int errorCode, const char* error) {
   Log::Info("ErrorCode:{}Error:{}", errorCode, NativeCore::Copy(error).value_or(""));
-  Event::Post(Account::Operate, Event::ErrorIfText(errorCode, error), 0, Event::DidLoginFinished);
+  Event::Post(Event::ErrorIfText(errorCode, error), 0, Event::DidLoginFinished);
 }
 
-void OnLoginCancel() { Event::Post(Account::Operate, nullptr, 0, Event::DidLoginCancel); }
+void OnLoginCancel() { Event::Post(nullptr, 0, Event::DidLoginCancel); }
 
 void OnLogoutFinished(int from) {
   LogoutSource::Set(from);
   Log::Info("CAccountDidLogoutFinished {}", from);
-  Event::Post(Account::Operate, nullptr, from, Event::DidLogoutFinished);
+  Event::Post(nullptr, from, Event::DidLogoutFinished);
 }
 
 void OnBindingFinished(const char* result, int code) {
   const auto error = code != 0 ? New<Error>(ErrorDomain::SDK, code, code, NativeCore::Copy(result)) : nullptr;
-  Event::Post(Account::Operate, error, 0, Event::DidBindingFinished);
+  Event::Post(error, 0, Event::DidBindingFinished);
 }
 
-void OnQueryFinished(int result) {
-  Event::Post(Account::Operate, nullptr, result, Event::DidAntiAddictionQueryFinished);
-}
+void OnQueryFinished(int result) { Event::Post(nullptr, result, Event::DidAntiAddictionQueryFinished); }
 
 void RaiseLoginFinished(const Ref<Error>& error) {
   const auto callback = SDKCenter::Get<Account>()->DidLoginFinishedCallback;

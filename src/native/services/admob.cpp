@@ -9,16 +9,16 @@ using Event = SDKSyncEvent;
 
 template <Event::Number Number>
 void OnNotice() {
-  Event::Post(Admob::Operate, nullptr, "", 0, Number);
+  Event::PostAdmob(nullptr, "", 0, Number);
 }
 
 template <Event::Number Number>
 void OnFailure(int errorCode, const char* error) {
-  Event::Post(Admob::Operate, Event::ErrorIfText(errorCode, error), "", 0, Number);
+  Event::PostAdmob(Event::ErrorIfText(errorCode, error), "", 0, Number);
 }
 
 void OnReward(const char* type, int amount) {
-  Event::Post(Admob::Operate, nullptr, NativeCore::Copy(type), amount, Event::DidUserEarnedReward);
+  Event::PostAdmob(nullptr, NativeCore::Copy(type), amount, Event::DidUserEarnedReward);
 }
 
 }  // namespace

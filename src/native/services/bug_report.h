@@ -1,6 +1,7 @@
 #pragma once
 
 #include "native/native_core.h"
+#include "native/services/crash_report.h"
 #include "platform/base/log.h"
 #include "platform/base/uncaught.h"
 
@@ -11,7 +12,8 @@ namespace Zarn {
 class BugReport : public Object {
   OBJECT(Object, "Zarn.BugReport");
 
-  BugReport();
+  BugReport() { RegisterExceptionHandler(); }
+  void RegisterExceptionHandler();
   void UnregisterExceptionHandler();
 
   void Prepare();
@@ -23,9 +25,25 @@ class BugReport : public Object {
     CORE(CBugReportReportExceptionWithCategory)(category, name.value_or(""), reason, callStack, extraInfo, terminate);
   }
 
+  /// The two hooks. A failure in them cannot come back: what a hook causes reaches no hook.
+  static void OnLogCallbackHandler(const std::string& condition, const std::string& stackTrace, LogType type);
+  static void OnUncaughtExceptionHandler(const std::string& className, const std::string& message,
+                                         const std::string& stackTrace);
+
+  /// Reports a log message, under `name` unless that is empty. An `uncaught` one must be an error at least.
+  static void HandleException(LogSeverity logLevel, const std::string& name, std::string_view message,
+                              std::string_view stackTrace, bool uncaught);
+  /// Reports an exception under the short name of its class, with `remark` after its message unless that is empty.
+  static void HandleException(std::string_view className, std::string_view message, std::string_view stackTrace,
+                              std::string_view remark = {});
+  /// Without a stack trace, that of this call is sent. Without a name nothing is.
+  static void ReportException(const std::string& name, const std::string& reason, std::string_view stackTrace);
+  /// The first line is the reason and the rest is the stack.
+  static void ReportLuaException(const std::string& luaReason);
+
  private:
-  Log::Hook m_logHook;
-  Uncaught::Hook m_uncaughtHook;
+  const Log::Hook m_logHook = &OnLogCallbackHandler;
+  const Uncaught::Hook m_uncaughtHook = &OnUncaughtExceptionHandler;
 };
 
 }  // namespace Zarn

@@ -6,7 +6,6 @@ namespace Zarn {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
-constexpr std::string_view kScriptName = "LuaException";
 constexpr std::string_view kTraceback = "stack traceback:";
 constexpr std::size_t kNowhere = std::string_view::npos;
 
@@ -42,7 +41,9 @@ bool IsNoise(std::string_view frame) {
          frame.starts_with("CrashAgent") || Contains(frame, "..ctor");
 }
 
-std::string TrimFrames(std::string_view stackTrace) {
+}  // namespace
+
+std::string CrashReport::TrimFrames(std::string_view stackTrace) {
   std::string frames;
   for (const std::string_view line : Split(stackTrace, '\n')) {
     const std::string_view frame = Trim(line);
@@ -58,47 +59,26 @@ std::string TrimFrames(std::string_view stackTrace) {
   return frames;
 }
 
-/// A script error's reason is its first line and the rest is its stack; any other failure has its frames trimmed.
-std::optional<CrashReport> Finish(CrashReport report) {
-  if (report.name != kScriptName) {
-    report.stackTrace = report.stackTrace.empty() ? "Empty" : TrimFrames(report.stackTrace);
-    return report;
-  }
-  if (report.reason.empty()) return std::nullopt;
-  const std::size_t lineEnd = report.reason.find('\n');
-  return CrashReport{CrashReport::kScriptCategory, report.name, report.reason.substr(0, lineEnd),
-                     lineEnd == kNowhere ? "" : report.reason.substr(lineEnd + 1) + '\n'};
-}
-
-}  // namespace
-
-std::optional<CrashReport> CrashReport::FromLog(std::string_view message, std::string_view stackTrace, LogType type) {
+CrashReport CrashReport::Parse(LogSeverity severity, std::string_view message, std::string_view stackTrace) {
   constexpr std::string_view kUnhandled = "Unhandled Exception:";
-  const bool exception = type == LogType::Exception;
-  if ((!exception && type != LogType::Error) || Contains(message, "[CrashAgent] <Log>")) return std::nullopt;
+  const bool exception = severity == LogSeverity::LogException;
+  const bool error = severity == LogSeverity::LogError;
 
   CrashReport report{.stackTrace = std::string(stackTrace)};
   if (exception && Contains(message, "Exception")) std::tie(report.name, report.reason) = SplitName(message);
-  if (Contains(message, kTraceback)) {
+  if ((exception || error) && Contains(message, kTraceback)) {
     // A script error that leaves an engine callback is logged as an exception, and begins with its file and line.
     if (FindInside(message, kTraceback) && !Contains(report.name, "Exception")) {
       report.name = kScriptName;
       report.reason = message;
     }
-  } else if (!exception && message.starts_with(kUnhandled)) {
+  } else if (error && message.starts_with(kUnhandled)) {
     ParseUnhandled(message.substr(kUnhandled.size()), report);
   }
 
   if (report.reason.empty()) report.reason = message;
-  if (report.name.empty()) report.name = exception ? "HostLogException" : "HostLogError";
-  return Finish(std::move(report));
-}
-
-std::optional<CrashReport> CrashReport::FromUncaught(std::string_view className, std::string reason,
-                                                     std::string_view stackTrace) {
-  const std::size_t scope = className.substr(0, className.find('<')).rfind("::");
-  const std::string_view name = scope == kNowhere ? className : className.substr(scope + 2);
-  return Finish({kHostCategory, std::string(name), std::move(reason), std::string(stackTrace)});
+  if (report.name.empty()) report.name = fmt::format("Host{}", NameOf(severity));
+  return report;
 }
 
 }  // namespace Zarn

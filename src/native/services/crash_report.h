@@ -1,25 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/base/log.h"
+#include "platform/base/enum_names.h"
 
 namespace Zarn {
 
-/// A failure as the crash-report service takes it. Making one takes time linear in the length of its texts.
+enum class LogSeverity { Log, LogDebug, LogInfo, LogWarning, LogAssert, LogError, LogException };
+ENUM_NAMES(LogSeverity, "Zarn.LogSeverity", Log, LogDebug, LogInfo, LogWarning, LogAssert, LogError, LogException);
+
+/// What a log message says of a failure. Both operations take time linear in the length of their texts.
 struct CrashReport {
-  static constexpr int kHostCategory = 4;
-  static constexpr int kScriptCategory = 6;
+  static constexpr std::string_view kScriptName = "LuaException";
 
-  /// The report of a log message. Only errors and exceptions have one, and not the reporting service's own lines.
-  static std::optional<CrashReport> FromLog(std::string_view message, std::string_view stackTrace, LogType type);
-  /// The report of an exception that nothing caught, named after its class.
-  static std::optional<CrashReport> FromUncaught(std::string_view className, std::string reason,
-                                                 std::string_view stackTrace);
+  /// Where the message names no exception, the name is made from the severity and the reason is the whole message.
+  static CrashReport Parse(LogSeverity severity, std::string_view message, std::string_view stackTrace);
+  /// A stack trace in the form that the service groups reports by, without the frames that say nothing.
+  static std::string TrimFrames(std::string_view stackTrace);
 
-  int category = kHostCategory;
   std::string name;
   std::string reason;
   std::string stackTrace;

@@ -5,45 +5,64 @@
 namespace Zarn {
 namespace {
 
-int Keep(int number) { return number; }
-OptionalText Keep(const char* text) { return NativeCore::Copy(text); }
+using Event = SDKSyncEvent;
+using NativeCore::Copy;
 
-/// The core's callback for an event whose values go to `Member` as they come.
-template <KindName Event, auto Member>
-struct Forward {
-  template <class... Values>
-  static void Operate(decltype(Keep(Values()))... values) {
-    SDKSyncEvent::Raise(fmt::format("CGameVoice{}Error: ", Event.text), Member, values...);
-  }
+template <Event::Number Number>
+void OnMember(int code, const char* room, int memberId) {
+  Event::PostGameVoice(Number, {.completeCode = code, .roomName = Copy(room), .memberId = memberId});
+}
 
-  template <class... Values>
-  static void Post(Values... values) {
-    void (*operate)(decltype(Keep(values))...) = Operate<Values...>;
-    SDKSyncEvent::Post(operate, Keep(values)...);
-  }
+template <Event::Number Number>
+void OnFile(int code, const char* path, const char* fileId) {
+  Event::PostGameVoice(Number, {.completeCode = code, .filePath = Copy(path), .fileID = Copy(fileId)});
+}
 
-  template <class... Values>
-  using Function = void (*)(Values...);
-  template <class... Values>
-  operator Function<Values...>() const {
-    return Post<Values...>;
-  }
-};
+void OnQuitRoom(int code, const char* room) { OnMember<Event::DidQuitRoom>(code, room, 0); }
+void OnPlayed(int code, const char* path) { OnFile<Event::DidPlayRecordedFile>(code, path, nullptr); }
+void OnMessageKey(int code) { Event::PostGameVoice(Event::DidApplyMessageKey, {.completeCode = code}); }
+
+void OnSpeech(int code, const char* fileId, const char* result) {
+  Event::PostGameVoice(Event::DidSpeechToText, {.completeCode = code, .fileID = Copy(fileId), .result = Copy(result)});
+}
+
+void OnStreamSpeech(int code, int errorCode, const char* result) {
+  Event::PostGameVoice(Event::DidStreamSpeechToText,
+                       {.completeCode = code, .erroCode = errorCode, .result = Copy(result)});
+}
 
 }  // namespace
 
 GameVoice::GameVoice() {
   CORE(CGameVoiceInit)();
   CORE(CGameVoiceSetCallback)
-  (Forward<"DidJoinRoom", &GameVoice::DidJoinRoomCallback>(),
-   Forward<"DidStatusUpdate", &GameVoice::DidStatusUpdateCallback>(),
-   Forward<"DidQuitRoom", &GameVoice::DidQuitRoomCallback>(),
-   Forward<"DidUpdloadFile", &GameVoice::DidUpdloadFileCallback>(),
-   Forward<"DidDownloadFile", &GameVoice::DidDownloadFileCallback>(),
-   Forward<"DidPlayRecordedFile", &GameVoice::DidPlayRecordedFileCallback>(),
-   Forward<"DidApplyMessageKey", &GameVoice::DidApplyMessageKeyCallback>(),
-   Forward<"DidSpeechToText", &GameVoice::DidSpeechToTextCallback>(),
-   Forward<"DidStreamSpeechToText", &GameVoice::DidStreamSpeechToTextCallback>());
+  (&OnMember<Event::DidJoinRoom>, &OnMember<Event::DidStatusUpdate>, OnQuitRoom, &OnFile<Event::DidUpdloadFile>,
+   &OnFile<Event::DidDownloadFile>, OnPlayed, OnMessageKey, OnSpeech, OnStreamSpeech);
+}
+
+void GameVoice::Operate(int eventType, const VoiceValues& values) {
+  const auto& [code, room, member, path, file, errorCode, result] = values;
+  switch (eventType) {
+    case Event::DidJoinRoom:
+      return Event::Raise("CGameVoiceDidJoinRoomError: ", &GameVoice::DidJoinRoomCallback, code, room, member);
+    case Event::DidStatusUpdate:
+      return Event::Raise("CGameVoiceDidStatusUpdateError: ", &GameVoice::DidStatusUpdateCallback, code, room, member);
+    case Event::DidQuitRoom:
+      return Event::Raise("CGameVoiceDidQuitRoomError: ", &GameVoice::DidQuitRoomCallback, code, room);
+    case Event::DidUpdloadFile:
+      return Event::Raise("CGameVoiceDidUpdloadFileError: ", &GameVoice::DidUpdloadFileCallback, code, path, file);
+    case Event::DidDownloadFile:
+      return Event::Raise("CGameVoiceDidDownloadFileError: ", &GameVoice::DidDownloadFileCallback, code, path, file);
+    case Event::DidPlayRecordedFile:
+      return Event::Raise("CGameVoiceDidPlayRecordedFileError: ", &GameVoice::DidPlayRecordedFileCallback, code, path);
+    case Event::DidApplyMessageKey:
+      return Event::Raise("CGameVoiceDidApplyMessageKeyError: ", &GameVoice::DidApplyMessageKeyCallback, code);
+    case Event::DidSpeechToText:
+      return Event::Raise("CGameVoiceDidSpeechToTextError: ", &GameVoice::DidSpeechToTextCallback, code, file, result);
+    case Event::DidStreamSpeechToText:
+      return Event::Raise("CGameVoiceDidStreamSpeechToTextError: ", &GameVoice::DidStreamSpeechToTextCallback, code,
+                          errorCode, result);
+  }
 }
 
 }  // namespace Zarn

@@ -7,12 +7,36 @@ namespace Zarn {
 enum class GameVoiceMode { RealTime, Messages, Translation, HighQuality = 4 };
 enum class GameVoiceMemberRole { Anchor = 1, Audience };
 
+/// What an event of the voice service carries. Each fills in only those that its callback takes.
+struct VoiceValues {
+  int completeCode = 0;
+  OptionalText roomName;
+  int memberId = 0;
+  OptionalText filePath;
+  OptionalText fileID;
+  int erroCode = 0;
+  OptionalText result;
+};
+
 /// Voice rooms and voice messages, for host code: scripts reach none of its members.
 /// zarncore/voice.h tells what each entry does.
 class GameVoice : public Object {
   OBJECT(Object, "Zarn.GameVoice");
 
+  using DidJoinRoomDelegate = Callback<void(int code, OptionalText room, int memberId)>;
+  using DidStatusUpdateDelegate = Callback<void(int status, OptionalText room, int memberId)>;
+  using DidQuitRoomDelegate = Callback<void(int code, OptionalText room)>;
+  using DidUpdloadFileDelegate = Callback<void(int code, OptionalText path, OptionalText fileId)>;
+  using DidDownloadFileDelegate = Callback<void(int code, OptionalText path, OptionalText fileId)>;
+  using DidPlayRecordedFileDelegate = Callback<void(int code, OptionalText path)>;
+  using DidApplyMessageKeyDelegate = Callback<void(int code)>;
+  using DidSpeechToTextDelegate = Callback<void(int code, OptionalText fileId, OptionalText result)>;
+  using DidStreamSpeechToTextDelegate = Callback<void(int code, int errorCode, OptionalText result)>;
+
   GameVoice();
+
+  /// Raises the callback of that event on the hub's bridge.
+  static void Operate(int eventType, const VoiceValues& values);
 
   void Prepare() { CORE(CGameVoicePrepare)(); }
   void SetOpenId(CoreText openId) { CORE(CGameVoiceSetOpenId)(openId); }
@@ -49,16 +73,15 @@ class GameVoice : public Object {
   int OpenSpeaker() { return CORE(CGameVoiceOpenSpeaker)(); }
   int CloseSpeaker() { return CORE(CGameVoiceCloseSpeaker)(); }
 
-  /// Raised on the hub's bridge only.
-  Callback<void(int code, OptionalText room, int memberId)> DidJoinRoomCallback;
-  Callback<void(int status, OptionalText room, int memberId)> DidStatusUpdateCallback;
-  Callback<void(int code, OptionalText room)> DidQuitRoomCallback;
-  Callback<void(int code, OptionalText path, OptionalText fileId)> DidUpdloadFileCallback;
-  Callback<void(int code, OptionalText path, OptionalText fileId)> DidDownloadFileCallback;
-  Callback<void(int code, OptionalText path)> DidPlayRecordedFileCallback;
-  Callback<void(int code)> DidApplyMessageKeyCallback;
-  Callback<void(int code, OptionalText fileId, OptionalText result)> DidSpeechToTextCallback;
-  Callback<void(int code, int errorCode, OptionalText result)> DidStreamSpeechToTextCallback;
+  DidJoinRoomDelegate DidJoinRoomCallback;
+  DidStatusUpdateDelegate DidStatusUpdateCallback;
+  DidQuitRoomDelegate DidQuitRoomCallback;
+  DidUpdloadFileDelegate DidUpdloadFileCallback;
+  DidDownloadFileDelegate DidDownloadFileCallback;
+  DidPlayRecordedFileDelegate DidPlayRecordedFileCallback;
+  DidApplyMessageKeyDelegate DidApplyMessageKeyCallback;
+  DidSpeechToTextDelegate DidSpeechToTextCallback;
+  DidStreamSpeechToTextDelegate DidStreamSpeechToTextCallback;
 };
 
 }  // namespace Zarn

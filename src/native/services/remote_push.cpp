@@ -17,7 +17,7 @@ void OnRegisterFinish(const char* text) {
   const OptionalText token = NativeCore::Copy(text);
   Log::Info("CRemotePushRegisterFinish token:{}", Masked(token));
   LastToken::Set(token);
-  SDKSyncEvent::Post(RemotePush::Operate, token);
+  SDKSyncEvent::PostRemotePush(token);
 }
 
 }  // namespace

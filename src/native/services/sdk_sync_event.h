@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/runloop.h"
+#include "native/services/game_voice.h"
 #include "native/services/sdk_center.h"
 
 namespace Zarn {
@@ -13,13 +14,25 @@ namespace Zarn {
 /// It touches nothing but the run loop until then, so it may come while the hub is being built or after the quit.
 class SDKSyncEvent : public RunloopObserver {
  public:
-  /// Scripts pass these numbers to the services' `Operate`.
+  /// Each service owns a run of numbers. Scripts pass them to the services' `Operate`.
   enum Number {
     DidLoginFinished = 10,
     DidLoginCancel,
     DidLogoutFinished,
     DidBindingFinished,
     DidAntiAddictionQueryFinished,
+
+    DidJoinRoom = 30,
+    DidStatusUpdate,
+    DidQuitRoom,
+    DidUpdloadFile,
+    DidDownloadFile,
+    DidPlayRecordedFile,
+    DidApplyMessageKey,
+    DidSpeechToText,
+    DidStreamSpeechToText,
+
+    DidRemotePushRegisterFinish = 39,
 
     DidRewardedAdLoaded = 40,
     DidRewardedAdFailedToLoad,
@@ -33,11 +46,17 @@ class SDKSyncEvent : public RunloopObserver {
     DidInviteFinish,
   };
 
-  /// Any thread: calls `operate(values...)` on the main thread.
-  template <class... Parameters>
-  static void Post(void (*operate)(Parameters...), std::decay_t<Parameters>... values) {
-    Runloop::Add(Ref<RunloopObserver>(new SDKSyncEvent([=] { operate(values...); })));
-  }
+  explicit SDKSyncEvent(int eventType) : m_eventType(eventType) {}
+
+  /// Any thread: each posts a new record. The first is the account's.
+  static void Post(Ref<Error> error, int logoutFrom, int eventType);
+  static void PostShare(Ref<Error> error, int eventType) { Post(std::move(error), 0, eventType); }
+  static void PostAdmob(Ref<Error> error, OptionalText type, int amount, int eventType);
+  static void PostRemotePush(OptionalText token);
+  static void PostGameVoice(int eventType, VoiceValues values);
+
+  /// Hands the record to the service that owns its number, if any does.
+  void Operate() override;
 
   /// The error that the core reports with a text that is neither null nor empty; else null, whatever the code.
   static Ref<Error> ErrorIfText(int code, const char* text);
@@ -49,12 +68,15 @@ class SDKSyncEvent : public RunloopObserver {
   }
   static void WarnOfFailure(std::string_view prefix, const std::function<void()>& work);
 
-  void Operate() override { m_dispatch(); }
-
  private:
-  explicit SDKSyncEvent(std::function<void()> dispatch) : m_dispatch(std::move(dispatch)) {}
-
-  std::function<void()> m_dispatch;
+  int m_eventType;
+  Ref<Error> m_error;
+  /// Also the result of an anti-addiction query.
+  int m_logoutFrom = 0;
+  VoiceValues m_voice;
+  OptionalText m_token;
+  OptionalText m_type;
+  int m_amount = 0;
 };
 
 }  // namespace Zarn

@@ -10,7 +10,7 @@ using Event = SDKSyncEvent;
 
 template <Event::Number Number>
 void OnFinish(const char* error, int code) {
-  Event::Post(Share::Operate, Event::ErrorIfText(code, error), Number);
+  Event::PostShare(Event::ErrorIfText(code, error), Number);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "net/http/download_attempt.h"
 
-#include "core/runloop.h"
+#include "net/http/http_download_task.h"
+#include "net/http/http_run_loop_param.h"
 #include "net/http/http_util.h"
 #include "platform/base/numbers.h"
 
@@ -23,11 +24,15 @@ std::int64_t ParseCount(std::string_view text, std::string_view header) {
 
 }  // namespace
 
-DownloadAttempt::DownloadAttempt(Http::Request request, PartialFile file, Ref<Listener> listener, int percent)
+DownloadAttempt::DownloadAttempt(Http::Request request, PartialFile file, Ref<HttpDownloadTask> task, int percent)
     : Exchange(Ranged(std::move(request), file.Written())),
       m_file(std::move(file)),
-      m_listener(std::move(listener)),
+      m_task(std::move(task)),
       m_percent(percent) {}
+
+int DownloadAttempt::Percent(std::int64_t written, std::int64_t total) {
+  return ToInt(100.0 * static_cast<double>(written) / static_cast<double>(total));
+}
 
 void DownloadAttempt::Abandon() {
   const std::scoped_lock lock(m_lock);
@@ -67,21 +72,20 @@ void DownloadAttempt::OnData(ByteView data) {
   m_file->Append(data);
   const std::int64_t written = m_file->Written();
   const std::int64_t total = m_file->Total();
-  const int percent = ToInt(100.0 * static_cast<double>(written) / static_cast<double>(total));
-  if (std::exchange(m_percent, percent) == percent) return;
-  Runloop::Add([=, listener = m_listener] { listener->OnAttemptProgress(percent, written, total); });
+  const int percent = Percent(written, total);
+  if (std::exchange(m_percent, percent) != percent) HttpRunLoopParam::SendProgressMsg(m_task, written, total);
 }
 
 void DownloadAttempt::OnEnd(Http::Outcome outcome) {
   const std::scoped_lock lock(m_lock);
-  Result result{.askAgain = m_askAgain};
+  HttpRunLoopParam::Content result{.askAgain = m_askAgain};
   try {
     result.error = Conclude(std::move(outcome));
   } catch (const std::exception& failure) {
     result.error = New<Error>(0, -1, 0, failure.what());
   }
   m_file.reset();
-  Runloop::Add([result, listener = std::move(m_listener)] { listener->OnAttemptEnd(result); });
+  HttpRunLoopParam::SendFinishMsg(std::move(m_task), std::move(result));
 }
 
 Ref<Error> DownloadAttempt::Conclude(Http::Outcome outcome) {

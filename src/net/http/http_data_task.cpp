@@ -1,6 +1,6 @@
 #include "net/http/http_data_task.h"
 
-#include "core/runloop.h"
+#include "net/http/http_run_loop_param.h"
 #include "net/http/http_util.h"
 #include "platform/base/http/transport.h"
 #include "platform/engine/scene/service.h"
@@ -17,13 +17,8 @@ class HttpDataTask::Attempt final : public Http::BufferedExchange {
   void OnAnswer(const Http::Answer&) override { m_answered = true; }
 
   void OnEnd(Http::Outcome outcome) override {
-    Runloop::Add([task = std::move(m_task), text = m_answered ? OptionalText(std::move(body)) : std::nullopt,
-                  error = HttpUtil::GenHttpError(outcome)]() mutable {
-      task->m_running = false;
-      task->m_text = std::move(text);
-      task->m_error = error;
-      task->OnTaskFinish();
-    });
+    OptionalText text = m_answered ? OptionalText(std::move(body)) : std::nullopt;
+    HttpRunLoopParam::SendDataTaskFinishMsg(std::move(m_task), {HttpUtil::GenHttpError(outcome), std::move(text)});
   }
 
   Ref<HttpDataTask> m_task;
@@ -33,13 +28,20 @@ class HttpDataTask::Attempt final : public Http::BufferedExchange {
 void HttpDataTask::Start(HttpRequest& request) {
   if (m_running) Fail("the data task is still running");
   m_rawRequest = &request;
-  StartAttempt(*request.GetFinalURL());
+  StartAttempt(HttpUtil::GenHttpWebRequest(request));
 }
 
-void HttpDataTask::StartAttempt(const HttpURL& url) {
-  auto attempt = std::make_shared<Attempt>(HttpUtil::GenWithHttpURL(*m_rawRequest, url), this);
+void HttpDataTask::StartAttempt(Http::Request request) {
+  auto attempt = std::make_shared<Attempt>(std::move(request), this);
   Engine::Service<Http::Transport>().Start(std::move(attempt));
   m_running = true;
+}
+
+void HttpDataTask::OnAttemptEnd(OptionalText text, Ref<Error> error) {
+  m_running = false;
+  m_text = std::move(text);
+  m_error = std::move(error);
+  OnTaskFinish();
 }
 
 void HttpDataTask::OnTaskFinish() {
@@ -47,7 +49,7 @@ void HttpDataTask::OnTaskFinish() {
   // Taken first, because the callback may start the task again.
   const OptionalText text = std::exchange(m_text, std::nullopt);
   const Ref<Error> error = std::exchange(m_error, nullptr);
-  if (const Ref<HttpURL> next = HttpUtil::NextAttempt(*m_rawRequest, error)) return StartAttempt(*next);
+  if (const auto next = HttpUtil::NextAttempt(*m_rawRequest, error)) return StartAttempt(*next);
   m_onTaskFinish(this, text, error);
 }
 

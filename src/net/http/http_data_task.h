@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "net/http/http_request.h"
 #include "platform/base/callback.h"
+#include "platform/base/http/exchange.h"
 
 namespace Zarn {
 
@@ -23,9 +24,11 @@ class HttpDataTask : public Object {
   OnDataTaskFinish m_onTaskFinish;
 
  private:
+  friend class HttpRunLoopParam;
   class Attempt;
 
-  void StartAttempt(const HttpURL& url);
+  void StartAttempt(Http::Request request);
+  void OnAttemptEnd(OptionalText text, Ref<Error> error);
 
   Ref<HttpRequest> m_rawRequest;
   bool m_running = false;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/runloop.h"
+#include "net/http/http_run_loop_param.h"
 #include "net/http/http_util.h"
 #include "platform/base/files.h"
 #include "platform/base/http/transport.h"
@@ -27,12 +27,12 @@ void HttpDownloadTask::Start(HttpRequest& request) {
   if (Contains(m_filePath, "/")) m_fileName = Files::Name(m_filePath);
   m_target = std::filesystem::path(m_filePath).lexically_normal();
   m_rawRequest = &request;
-  StartAttempt(*request.GetFinalURL());
+  StartAttempt(HttpUtil::GenHttpWebRequest(request));
 }
 
-void HttpDownloadTask::StartAttempt(const HttpURL& url) {
+void HttpDownloadTask::StartAttempt(Http::Request request) {
   m_running = true;
-  m_transportRequest = HttpUtil::GenWithHttpURL(*m_rawRequest, url);
+  m_transportRequest = std::move(request);
   Send();
 }
 
@@ -42,7 +42,7 @@ void HttpDownloadTask::Send() {
     m_attempt = WritersByTarget()[m_target] = attempt;
     Engine::Service<Http::Transport>().Start(attempt);
   } catch (const std::exception& failure) {
-    Runloop::Add([self = Ref(this), error = New<Error>(0, -1, 0, failure.what())] { self->OnAttemptEnd({error}); });
+    HttpRunLoopParam::SendFinishMsg(this, {New<Error>(0, -1, 0, failure.what())});
   }
 }
 
@@ -57,18 +57,18 @@ PartialFile HttpDownloadTask::ClaimTarget() {
   return PartialFile(m_target);
 }
 
-void HttpDownloadTask::OnAttemptProgress(int percent, std::int64_t written, std::int64_t total) {
-  m_curProcess = percent;
+void HttpDownloadTask::OnAttemptProgress(std::int64_t written, std::int64_t total) {
+  m_curProcess = DownloadAttempt::Percent(written, total);
   OnDowloadTaskProgress(written, total);
 }
 
-void HttpDownloadTask::OnAttemptEnd(const DownloadAttempt::Result& result) {
+void HttpDownloadTask::OnAttemptEnd(Ref<Error> error, bool askAgain) {
   const auto writer = WritersByTarget().find(m_target);
   m_ownsTarget = writer != WritersByTarget().end() && writer->second == m_attempt.lock();
   if (m_ownsTarget) WritersByTarget().erase(writer);
-  if (m_ownsTarget && result.askAgain) return Send();
+  if (m_ownsTarget && askAgain) return Send();
   m_running = false;
-  m_error = result.error;
+  m_error = std::move(error);
   OnDownloadTaskFinish();
 }
 
@@ -76,7 +76,7 @@ void HttpDownloadTask::OnDownloadTaskFinish() {
   if (m_running) return;
   // A task that lost its target to a newer one must not take it back.
   if (std::exchange(m_ownsTarget, false)) {
-    if (const Ref<HttpURL> next = HttpUtil::NextAttempt(*m_rawRequest, m_error)) return StartAttempt(*next);
+    if (const auto next = HttpUtil::NextAttempt(*m_rawRequest, m_error)) return StartAttempt(*next);
   }
   m_onTaskFinish(this, Ref(m_error));
 }

@@ -10,7 +10,7 @@ namespace Zarn {
 
 /// Downloads one file through a `PartialFile`, so that a later start for the same path continues where an interrupted
 /// one stopped. Host-level failures move on to the request's alternative hosts, and resume there.
-class HttpDownloadTask : public DownloadAttempt::Listener {
+class HttpDownloadTask : public Object {
   OBJECT(Object, "Zarn.HttpDownloadTask");
 
   /// A null error means that the target file is complete.
@@ -35,10 +35,11 @@ class HttpDownloadTask : public DownloadAttempt::Listener {
   OnTaskProgress m_onTaskProgress;
 
  private:
-  void OnAttemptProgress(int percent, std::int64_t written, std::int64_t total) override;
-  void OnAttemptEnd(const DownloadAttempt::Result& result) override;
+  friend class HttpRunLoopParam;
 
-  void StartAttempt(const HttpURL& url);
+  void OnAttemptProgress(std::int64_t written, std::int64_t total);
+  void OnAttemptEnd(Ref<Error> error, bool askAgain);
+  void StartAttempt(Http::Request request);
   void Send();
   PartialFile ClaimTarget();
 

@@ -33,6 +33,12 @@ Http::Request GenWithHttpURL(const HttpRequest& request, const HttpURL& url) {
           .timeoutSeconds = request.m_timeout};
 }
 
+Http::Request GenHttpWebRequest(HttpRequest& request) { return GenWithHttpURL(request, *request.GetFinalURL()); }
+
+Http::Request GenCandidateHttpWebRequest(const HttpRequest& request) {
+  return GenWithHttpURL(request, *request.CurCandidateURL());
+}
+
 Ref<Error> GenHttpError(const Http::Outcome& outcome) {
   switch (outcome.status) {
     case Success: return nullptr;
@@ -51,9 +57,10 @@ bool IsHostError(const Ref<Error>& error) {
          code == ErrorCode::HttpCannotConnectToHost || status == SendFailed || status == Timeout;
 }
 
-Ref<HttpURL> NextAttempt(HttpRequest& request, const Ref<Error>& error) {
+std::optional<Http::Request> NextAttempt(HttpRequest& request, const Ref<Error>& error) {
   request.MoveNextCandidateHost();
-  return IsHostError(error) ? request.CurCandidateURL() : nullptr;
+  if (!request.CurCandidateURL() || !IsHostError(error)) return std::nullopt;
+  return GenCandidateHttpWebRequest(request);
 }
 
 }  // namespace Zarn::HttpUtil

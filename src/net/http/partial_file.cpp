@@ -16,6 +16,7 @@ namespace Zarn {
 namespace {
 
 using Tail = std::array<std::uint8_t, PartialFile::FileTailLength>;
+constexpr std::string_view kPendingCode = "wait";
 constexpr std::size_t kTotalAt = 4;
 constexpr std::size_t kWrittenAt = 12;
 
@@ -28,6 +29,14 @@ std::int64_t Load(const Tail& tail, std::size_t offset) {
 void Store(Tail& tail, std::size_t offset, std::int64_t value) {
   const std::uint64_t stored = htole64(static_cast<std::uint64_t>(value));
   std::memcpy(&tail[offset], &stored, sizeof stored);
+}
+
+Tail MakeTail(std::string_view marker, std::int64_t total, std::int64_t written) {
+  Tail tail;
+  std::ranges::copy(marker, tail.begin());
+  Store(tail, kTotalAt, total);
+  Store(tail, kWrittenAt, written);
+  return tail;
 }
 
 }  // namespace
@@ -43,7 +52,12 @@ bool PartialFile::ReadTail() {
   if (length < 0 || pread(Open().Descriptor(), tail.data(), tail.size(), length) != FileTailLength) return false;
   m_total = Load(tail, kTotalAt);
   m_written = Load(tail, kWrittenAt);
-  return AsText(tail).starts_with(VerifyCode) && m_written == length && m_written < m_total;
+  if (m_written < 0 || m_written > length || m_written >= m_total) return false;
+  if (!AsText(tail).starts_with(kPendingCode)) return AsText(tail).starts_with(VerifyCode) && m_written == length;
+
+  WriteAt(m_written, {}, MakeTail(VerifyCode, m_total, m_written));
+  CutTo(m_written + FileTailLength);
+  return true;
 }
 
 OpenFile& PartialFile::Open() { return m_file ? *m_file : m_file.emplace(m_path, O_RDWR | O_CREAT); }
@@ -61,23 +75,28 @@ void PartialFile::Append(ByteView data) {
     Restart();
     Fail("The body is longer than its total");
   }
-  Tail tail;
-  std::ranges::copy(VerifyCode, tail.begin());
-  Store(tail, kTotalAt, m_total);
-  Store(tail, kWrittenAt, m_written + size);
-
-  // One call for both, so that a process that dies between two chunks leaves a whole tail.
-  const iovec parts[] = {{const_cast<std::uint8_t*>(data.data()), data.size()}, {tail.data(), tail.size()}};
-  const ssize_t count = TEMP_FAILURE_RETRY(pwritev(Open().Descriptor(), parts, 2, m_written));
-  if (count != size + FileTailLength) {
-    if (count >= 0) errno = ENOSPC;
-    m_file->FailTo("write");
-  }
+  // A write can be cut short, by a kill or a full disk, after it has covered the old tail. So the new end of the file
+  // first gets a tail that still counts only the old bytes.
+  WriteAt(m_written + size, {}, MakeTail(kPendingCode, m_total, m_written));
+  WriteAt(m_written, data, MakeTail(VerifyCode, m_total, m_written + size));
   m_written += size;
 }
 
+void PartialFile::WriteAt(std::int64_t offset, ByteView data, ByteView tail) {
+  const auto part = [](ByteView bytes) { return iovec{const_cast<std::uint8_t*>(bytes.data()), bytes.size()}; };
+  const iovec parts[] = {part(data), part(tail)};
+  const ssize_t count = TEMP_FAILURE_RETRY(pwritev(Open().Descriptor(), parts, 2, offset));
+  if (count == std::ssize(data) + std::ssize(tail)) return;
+  if (count >= 0) errno = ENOSPC;
+  m_file->FailTo("write");
+}
+
+void PartialFile::CutTo(std::int64_t length) {
+  if (ftruncate(Open().Descriptor(), length) != 0) m_file->FailTo("cut");
+}
+
 void PartialFile::Finish() {
-  if (ftruncate(Open().Descriptor(), m_total) != 0) m_file->FailTo("cut");
+  CutTo(m_total);
   if (std::rename(m_path.c_str(), m_target.c_str()) != 0) m_file->FailTo("move");
   m_file.reset();
 }

@@ -23,7 +23,8 @@ class PartialFile {
 
   /// Deletes what there is, to begin a file of that size.
   void Restart(std::int64_t total = 0);
-  /// The file can be resumed after every call. More than the total is a failure, which deletes the file.
+  /// The file can be resumed after every call, and after a death inside one. More than the total is a failure, which
+  /// deletes the file.
   void Append(ByteView data);
   /// Cuts the tail off and moves the file to the target.
   void Finish();
@@ -31,6 +32,8 @@ class PartialFile {
  private:
   bool ReadTail();
   OpenFile& Open();
+  void WriteAt(std::int64_t offset, ByteView data, ByteView tail);
+  void CutTo(std::int64_t length);
 
   std::string m_target;
   std::string m_path;

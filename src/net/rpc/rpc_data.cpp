@@ -8,7 +8,7 @@ std::string RPCData::DumpRecvData() const {
   // A phone's log cuts longer lines.
   constexpr std::size_t kPieceLength = 15360;
   if (!m_recvData) return {};
-  const std::u32string dump = DecodeUtf8(m_recvData->GetDump());
+  const std::u32string dump = DecodeUtf8(m_recvData->Dump());
   for (std::size_t start = 0; start == 0 || start < dump.size(); start += kPieceLength) {
     Log::Info("{}", EncodeUtf8(std::u32string_view(dump).substr(start, kPieceLength)));
   }

@@ -20,7 +20,7 @@ class TableReader {
  public:
   explicit TableReader(lua_State* state) : L(state) {}
 
-  void Fill(WireObject& object) {
+  void ToWireObject(WireObject& object) {
     luaL_checkstack(L, 4, "reading a table");
     for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
       std::optional<Value> value = Read<std::string>();
@@ -39,7 +39,7 @@ class TableReader {
   }
 
  private:
-  void Fill(WireArray& array) {
+  void ToWireArray(WireArray& array) {
     luaL_checkstack(L, 4, "reading a table");
     const std::size_t length = lua_objlen(L, -1);
     // Holes count too: a sparse table can have a vast length.
@@ -57,8 +57,8 @@ class TableReader {
   /// A nested container is filled once it is in its holder, which refuses too deep a nesting: so a table that contains
   /// itself ends in a failure.
   void FillNested(const Value& value) {
-    if (const auto* object = std::get_if<Ref<WireObject>>(&value)) Fill(**object);
-    if (const auto* array = std::get_if<Ref<WireArray>>(&value)) Fill(**array);
+    if (const auto* object = std::get_if<Ref<WireObject>>(&value)) ToWireObject(**object);
+    if (const auto* array = std::get_if<Ref<WireArray>>(&value)) ToWireArray(**array);
   }
 
   /// Nothing for a value that is skipped.
@@ -111,7 +111,7 @@ void RPCDataLuaExtension::FromTable(RPCData& data, const Bridge::Table& table) {
     table.Push(L);
     if (lua_objlen(L, -1) > 0) return;
     object = New<WireObject>();
-    TableReader(L).Fill(*object);
+    TableReader(L).ToWireObject(*object);
   });
   if (!object) return Log::Warning("The send data can not array");
   data.m_sendData = object;

@@ -22,15 +22,6 @@ std::string ClassName(const std::type_info& type) {
   return name ? name.get() : type.name();
 }
 
-std::string StackTrace() {
-  void* frames[64];
-  const int count = backtrace(frames, std::size(frames));
-  const Allocated<char*> lines(backtrace_symbols(frames, count), std::free);
-  std::string text;
-  for (int i = 0; lines && i < count; ++i) text += fmt::format("{}\n", lines.get()[i]);
-  return text;
-}
-
 void Tell(const std::type_info& type, const std::string& message, const std::string& stackTrace) {
   std::unique_lock guard(lock);
   const Uncaught::Hook all = hooks;
@@ -54,7 +45,7 @@ std::string CurrentMessage() noexcept {
   if (const std::type_info* type = abi::__cxa_current_exception_type()) {
     const std::string message = CurrentMessage();
     std::set_terminate(std::abort);
-    Tell(*type, message, StackTrace());
+    Tell(*type, message, Uncaught::StackTrace());
     fmt::print(stderr, "uncaught {}: {}\n", ClassName(*type), message);
   }
   std::abort();
@@ -81,3 +72,12 @@ void Uncaught::Remove(const Hook& hook) {
 }
 
 void Uncaught::Notify(const std::exception& failure) { Tell(typeid(failure), failure.what(), {}); }
+
+std::string Uncaught::StackTrace() {
+  void* frames[64];
+  const int count = backtrace(frames, std::size(frames));
+  const Allocated<char*> lines(backtrace_symbols(frames, count), std::free);
+  std::string text;
+  for (int i = 0; lines && i < count; ++i) text += fmt::format("{}\n", lines.get()[i]);
+  return text;
+}

@@ -20,6 +20,8 @@ class Uncaught {
 
   /// Any thread, inside the handler that takes the exception. A hook's own failure is logged and not told again.
   static void Notify(const std::exception& failure);
+  /// The calling thread's frames, one to a line.
+  static std::string StackTrace();
 
  private:
   std::terminate_handler m_previous;

@@ -52,7 +52,7 @@ TEST_F(WireTest, EveryTypeSurvivesTheBinaryFormInOrder) {
             R"("short":-300,"float":1.5,"byte_array":[0,255],"bool_array":[true,false],"short_array":[-1],)"
             R"("int_array":[2147483647],"long_array":[9223372036854775807],"float_array":[0.25],)"
             R"("double_array":[-2.5],"string_array":["x",""]})");
-  EXPECT_THAT(read->GetDump(), HasSubstr("(array) array:\n  (null) 0: null\n  (object) 1:\n    (bool) deep: true\n"));
+  EXPECT_THAT(read->Dump(), HasSubstr("(array) array:\n  (null) 0: null\n  (object) 1:\n    (bool) deep: true\n"));
 
   read->Put("bool", 7);
   EXPECT_THAT(read->ToJson(), testing::StartsWith(R"({"null":null,"bool":7,"int")"));

@@ -91,7 +91,7 @@ class TextWriter {
 
 }  // namespace
 
-std::string Container::GetDump() const {
+std::string Container::Dump() const {
   TextWriter writer;
   writer.Dump(*this, 0);
   return std::move(writer.text);

@@ -52,7 +52,7 @@ class Container : public Object {
   int Size() const { return static_cast<int>(m_values.size()); }
 
   /// One line for each value, with its type.
-  std::string GetDump() const;
+  std::string Dump() const;
   std::string ToJson() const;
 
  protected:

@@ -34,10 +34,8 @@ struct Typed {
 }  // namespace
 
 void PlatformBindings::BindWire(State& state) {
-  state.Class<Container>()
-      .Method<&Container::Size>("Size")
-      .Method<&Container::GetDump>("GetDump")
-      .Method<&Container::ToJson>("ToJson");
+  state.Class<Container>().Method<&Container::Size>("Size").Method<&Container::Dump>("Dump").Method<&Container::ToJson>(
+      "ToJson");
   state.Class<WireObject>().Constructor<>().Method<&WireObject::Keys>("GetKeys");
   state.Class<WireArray>().Constructor<>();
 
@@ -46,7 +44,7 @@ void PlatformBindings::BindWire(State& state) {
   Typed<std::int64_t>::Bind(state, "Long");
   Typed<float>::Bind(state, "Float");
   Typed<double>::Bind(state, "Double");
-  Typed<std::string>::Bind(state, "UtfString");
+  Typed<std::string>::Bind(state, "String");
   Typed<Text, std::string>::Bind(state, "Text");
   Typed<Bytes>::Bind(state, "ByteArray");
   Typed<Ref<WireObject>>::Bind(state, "WireObject");
