@@ -5,7 +5,9 @@ set -euo pipefail
 export LC_ALL=C
 
 fail() { echo "make_update.sh: $*" >&2 && exit 1; }
-version_of() { unzip -p "$1" assets/manifest.txt | sed -n '1s/^[^=]*=\([0-9]*\)\s*$/\1/p' | grep . || fail "$1 has no version"; }
+version_of() {
+  unzip -p "$1" assets/manifest.txt | sed -n '1s/^[^=]*=\([0-9]*\)\s*$/\1/p' | grep . || fail "$1 has no version"
+}
 hash_of() { md5sum <"$1" | cut -c-32; }
 describe() { echo "$2|$(hash_of "$1")|$(stat -c %s "$1")"; }
 
@@ -20,7 +22,7 @@ unzip -q "$new" -d "$work/new"
 # The manifest comes last and at a stroke, so that a live server never names an archive that it lacks.
 publish() {
   mkdir -p "$out/$1"
-  { echo "version=$version" && cat; } >"$out/$1/manifest.new"
+  { head -3 "$work/new/assets/manifest.txt" | grep -v '|' && cat; } >"$out/$1/manifest.new"
   mv "$out/$1/manifest.new" "$out/$1/manifest.txt"
 }
 
