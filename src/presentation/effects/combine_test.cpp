@@ -2,7 +2,9 @@
 
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/engine/scene/fields.h"
+#include "platform/engine/scene/service.h"
 #include "platform/packages/tween/tween.h"
 
 using namespace Engine;
@@ -31,13 +33,13 @@ void CombineTest::OnEnable() {
 }
 
 void CombineTest::SetProperties(Material& material) {
-  const auto within = [this](float range) { return std::uniform_real_distribution<float>(-1, 1)(random) * range; };
+  Random& random = Service<Random>();
   material.SetFloat("_Scale", m_scale);
   material.SetFloat("_PixelSize", m_pixelSize);
   material.SetFloat("_ColorScale", m_colorScale);
-  material.SetFloat("_OffSet", 0.5f + within(0.15f));
-  material.SetFloat("_BDirection", within(m_colorDirectionRange));
-  material.SetFloat("_RDirection", within(m_colorDirectionRange));
+  material.SetFloat("_OffSet", random.Around(0.5f, 0.15f));
+  material.SetFloat("_BDirection", random.Around(0, m_colorDirectionRange));
+  material.SetFloat("_RDirection", random.Around(0, m_colorDirectionRange));
 }
 
 void CombineTest::Finish() {

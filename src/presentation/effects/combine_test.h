@@ -1,7 +1,5 @@
 #pragma once
 
-#include <random>
-
 #include "platform/packages/tween/motion.h"
 #include "presentation/effects/post_effect_base.h"
 
@@ -12,9 +10,6 @@ class CombineTest : public PostEffectBase {
 
   /// The length of the next run and what to call at its end; call this before enabling the component.
   void SetCustom(float seconds, Action callback);
-
-  /// The source of the glitches.
-  std::minstd_rand random{std::random_device()()};
 
  private:
   static constexpr float kUsualSeconds = 1;

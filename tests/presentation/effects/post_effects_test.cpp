@@ -1,5 +1,6 @@
 #include "platform/base/failure.h"
 #include "platform/base/files.h"
+#include "platform/base/random.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/widgets/image.h"
 #include "presentation/effects/combine_test.h"
@@ -97,7 +98,7 @@ TEST_F(PostEffectTest, TheDistortionFollowsItsCurveAndComesToRest) {
 
 TEST_F(PostEffectTest, TheTransitionSettlesAndAnInterruptedRunDoesNotEndTheNext) {
   auto& transition = AddEffect<CombineTest>("Combine");
-  transition.random.seed(1);
+  Service<Random>().Seed(1);
   EXPECT_TRUE(ChangesThePicture());
   Step(3, 0.25f);
   transition.SetEnabled(false);
