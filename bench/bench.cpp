@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/base/stopwatch.h"
@@ -36,3 +37,16 @@ void ReportAtMost(std::string_view subject, double figure, double target) {
 void ReportAtLeast(std::string_view subject, double figure, double target) {
   Report(subject, figure, ">=", target, figure >= target);
 }
+
+static thread_local std::size_t allocations = 0;
+
+std::size_t AllocationCount() { return allocations; }
+
+// Replaced for the whole program, in order to count.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

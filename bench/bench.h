@@ -13,6 +13,9 @@
 /// The best time of `ours` over the best time of `theirs`, from `rounds` runs of each in turn.
 double TimeRatio(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds = 7);
 
+/// How often this thread has called `new`.
+std::size_t AllocationCount();
+
 /// Each prints one line: the subject, the figure, its target, and whether that was met.
 void ReportAtMost(std::string_view subject, double figure, double target);
 void ReportAtLeast(std::string_view subject, double figure, double target);

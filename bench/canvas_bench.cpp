@@ -7,13 +7,9 @@
 #include "platform/engine/render/painter.h"
 #include "rig/programs.h"
 
-#include <cstdlib>
-
 using namespace Engine;
 
 namespace {
-
-thread_local std::size_t allocations = 0;
 
 constexpr int kFrames = 100;
 
@@ -105,19 +101,10 @@ TEST_F(CanvasBench, StillScreen) {
   Lua("moving = false");
   Step(2);
   const unsigned builds = Canvas::MeshBuildCount();
-  const std::size_t before = allocations;
+  const std::size_t before = AllocationCount();
   Step(kFrames);
-  ReportAtMost("still screen: allocations per frame", static_cast<double>(allocations - before) / kFrames, 0);
+  ReportAtMost("still screen: allocations per frame", static_cast<double>(AllocationCount() - before) / kFrames, 0);
   ReportAtMost("still screen: meshes rebuilt", Canvas::MeshBuildCount() - builds, 0);
 }
 
 }  // namespace
-
-// Replaced for the whole program, in order to count.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

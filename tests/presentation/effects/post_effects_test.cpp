@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "platform/engine/canvas/canvas.h"
+#include "platform/engine/scene/service.h"
 #include "platform/engine/widgets/image.h"
 #include "presentation/effects/combine_test.h"
 #include "presentation/effects/passthough_effect.h"

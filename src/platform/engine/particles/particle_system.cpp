@@ -39,10 +39,13 @@ void ParticleSystem::LateUpdate() { m_emitter.AdvanceTime(Time::Get().deltaTime)
 void ParticleRenderer::Draw(Painter& painter, const View&) {
   const auto* system = GetSceneObject().GetComponent<ParticleSystem>();
   if (!system) return;
+  const Particle2DConfig& settings = *system->m_settings;
+  // The picture may have been unloaded.
+  if ((settings.sprite || settings.texture) && !settings.MainTexture()) return;
   painter.Draw({.mesh = system->m_emitter.GetMesh().Get(),
                 .toWorld = GetTransform().LocalToWorld(),
                 .material = sharedMaterial.Get(),
-                .texture = system->m_settings->MainTexture(),
+                .texture = settings.MainTexture(),
                 .properties = &properties});
 }
 
