@@ -23,12 +23,15 @@ class BugReportTest : public CoreTest {
     TakeCalls();
   }
 
-  /// The category, name, reason and stack of the one report that the core has had since this was last asked.
+  /// The category, name, reason and stack of the first report that the core has had since this was last asked.
   std::string TakeReport() {
     const std::string call = TakeCalls();
-    if (call.empty()) return "none";
-    const std::size_t first = call.find('(') + 1;
-    const auto values = Json::Parse("[" + call.substr(first, call.size() - first - 1) + "]").Elements();
+    const std::size_t report = call.find("CBugReportReport");
+    if (report == call.npos) return "none";
+    const std::size_t first = call.find('(', report) + 1;
+    const auto values =
+        Json::Parse("[" + call.substr(first, std::min(call.find('\n', first), call.size()) - first - 1) + "]")
+            .Elements();
     return fmt::format("{}|{}|{}|{}", values[0].Int(), values[1].Text(), values[2].Text(), values[3].Text());
   }
 };
@@ -81,7 +84,6 @@ TEST_F(BugReportTest, ScriptErrorsHostErrorsAndWorkersFailuresAreReported) {
 
   Lua("Zarn.PermissionManager.DidPermissionGranted = function() error('boom') end");
   Lua("Zarn.PermissionManager.RequestPermission()");
-  TakeCalls();
   StepUntil([&] { return log.Take("boom") == 1; });
   EXPECT_THAT(TakeReport(), StartsWith("6|LuaException|test:1: boom|stack traceback:\n"));
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/failure.h"
+#include "platform/base/failure_text.h"
 #include "platform/base/http/curl.h"
 #include "platform/base/numbers.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* kSchemes = "http,https";
 constexpr long kMaxRedirects = 50;
-constexpr long kReadSize = 256 << 10;
+constexpr std::size_t kReadSize = 256 << 10;
 
 bool IsLetters(std::string_view text) {
   return !text.empty() && std::ranges::all_of(AsBytes(text), [](int letter) { return std::isalpha(letter); });
@@ -87,7 +88,7 @@ std::optional<Outcome> Transfer::Prepare() {
   Curl::easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
   Curl::easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
   Curl::easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-  Curl::easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kReadSize);
+  Curl::easy_setopt(m_handle, CURLOPT_BUFFERSIZE, long{kReadSize});
   Curl::easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
   // Otherwise ending a transfer waits for its name look-up, and every other transfer with it.
   Curl::easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L);
@@ -181,7 +182,14 @@ void Transfer::EndHead() {
 void Transfer::TakeData(std::string_view data) {
   if (m_answer.status == 0) Fail("the answer has no valid status");
   PostponeDeadline();
-  m_exchange->OnData(AsBytes(data));
+  m_gathered += data;
+  if (m_gathered.size() >= kReadSize) Deliver();
+}
+
+bool Transfer::Deliver() {
+  if (!m_refusal && !m_gathered.empty()) m_refusal = FailureText([this] { m_exchange->OnData(AsBytes(m_gathered)); });
+  m_gathered.clear();
+  return !m_refusal;
 }
 
 Outcome Transfer::Conclude(int result) const {

@@ -21,6 +21,8 @@ class Transfer {
 
   /// Makes the handle ready, or tells why the request cannot be sent.
   std::optional<Outcome> Prepare();
+  /// Gives the exchange the data that has come. False when it gives up, or has done so.
+  bool Deliver();
   /// The outcome, once libcurl has finished with that result code.
   Outcome Conclude(int result) const;
   Outcome Failed(Status status, std::string text) const { return {status, std::move(text), m_answer}; }
@@ -53,6 +55,8 @@ class Transfer {
   Answer m_head;
   bool m_headHasLocation = false;
   Answer m_answer;
+  /// libcurl hands the body over in small pieces, which would cost a download twice the time to write one by one.
+  std::string m_gathered;
   /// Why a callback broke the transfer off.
   OptionalText m_refusal;
 };

@@ -55,6 +55,7 @@ void Transport::Work(std::stop_token stop) {
       Admit();
       int running = 0;
       Curl::multi_perform(m_multi, &running);
+      Deliver();
       EndFinished();
       Curl::multi_poll(m_multi, nullptr, 0, EndCancelledAndOverdue(), nullptr);
     });
@@ -77,6 +78,13 @@ void Transport::Admit() {
     m_transfers.emplace(handle, std::move(transfer));
     const CURLMcode result = Curl::multi_add_handle(m_multi, handle);
     if (result != CURLM_OK) End(handle, {Status::Unknown, Curl::multi_strerror(result)});
+  }
+}
+
+void Transport::Deliver() {
+  for (auto next = m_transfers.begin(); next != m_transfers.end();) {
+    Transfer& transfer = *next++->second;
+    if (!transfer.Deliver()) End(transfer.Handle(), transfer.Conclude(CURLE_WRITE_ERROR));
   }
 }
 

@@ -32,6 +32,7 @@ class Transport {
  private:
   void Work(std::stop_token stop);
   void Admit();
+  void Deliver();
   void EndFinished();
   /// Also tells how many milliseconds may pass before another transfer can be overdue.
   int EndCancelledAndOverdue();
