@@ -10,11 +10,11 @@ local pass = 0
 
 local function step(routine, ...)
   -- A bare coroutine.yield() waits for the next frame.
-  routine.moment, routine.isDue = "update", nil
+  routine.moment, routine.deadline = "update", 0
   local ok, message = coroutine.resume(routine.thread, ...)
   routine.frame, routine.pass = Time.frameCount, pass
   if not ok then logException(debug.traceback(routine.thread, tostring(message))) end
-  if coroutine.status(routine.thread) == "dead" then routine.isDone = true end
+  if not ok or coroutine.status(routine.thread) == "dead" then routine.isDone = true end
 end
 
 function StartRoutine(fn, ...)
@@ -29,17 +29,14 @@ function StopRoutine(routine)
   if getmetatable(routine) == Routine then routine.isDone = true end
 end
 
-local function wait(moment, isDue)
+local function wait(moment, deadline)
   local routine = byThread[coroutine.running() or false]
   if not routine then error("only a function that StartRoutine started can wait", 3) end
-  routine.moment, routine.isDue = moment, isDue
+  routine.moment, routine.deadline = moment, deadline or 0
   coroutine.yield()
 end
 
-function WaitForSeconds(seconds)
-  local deadline = Time.time + seconds
-  wait("update", function() return Time.time >= deadline end)
-end
+function WaitForSeconds(seconds) wait("update", Time.time + seconds) end
 
 function WaitForFixedStep() wait("fixedStep") end
 
@@ -48,12 +45,14 @@ function WaitForEndOfFrame() wait("endOfFrame") end
 -- Waits for the next frame and then, given a routine or a load, until that is done.
 function Yield(operation)
   local hasEnd = type(operation) == "table" or type(operation) == "userdata"
-  wait("update", hasEnd and function() return operation.isDone ~= false end or nil)
+  repeat
+    wait("update")
+  until not hasEnd or operation.isDone ~= false
 end
 
 local function isDue(routine, moment)
   if routine.isDone or routine.moment ~= moment or routine.pass == pass then return false end
-  return moment ~= "update" or (routine.frame < Time.frameCount and (not routine.isDue or routine.isDue()))
+  return moment ~= "update" or (routine.frame < Time.frameCount and not (Time.time < routine.deadline))
 end
 
 return function(moment)

@@ -2,16 +2,18 @@
 
 #include "app/lua_engine.h"
 #include "content/assets_utils.h"
-#include "presentation/screen/border_manager.h"
 #include "content/file_utils.h"
 #include "content/i18n_setting.h"
 #include "content/update/update_manager.h"
 #include "core/runloop.h"
-#include "platform/base/log.h"
 #include "core/singleton.h"
 #include "native/native_bridge.h"
+#include "platform/base/log.h"
+#include "platform/bridge/state.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/fields.h"
+#include "platform/engine/scene/world.h"
+#include "presentation/screen/border_manager.h"
 #include "presentation/text/lang.h"
 
 namespace Zarn {
@@ -62,6 +64,11 @@ void GameApplication::Restart() {
 
 Engine::Routine GameApplication::SwitchLuaEngine() {
   co_await Engine::EndOfFrame{};
+  // The former host is still there when a script has started this routine, or has caused the restart late in the frame.
+  if (Bridge::State::Find()) {
+    LuaEngine::PurgeInstance();
+    Engine::World::Get().DestroyDue();
+  }
   AssetsUtils::UnloadAll();
   AssetsUtils::InitManifest();
   LuaEngine::Instance().Init();

@@ -4,6 +4,7 @@
 #include "content/i18n_utils.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/stack_room.h"
 #include "platform/base/stopwatch.h"
 #include "platform/engine/scene/application.h"
 
@@ -75,6 +76,8 @@ Entry AssetBundleLoader::FindLocalised(const std::string& name) const {
 }
 
 void AssetBundleLoader::Store(const Entry& entry, Road road) {
+  // Dependencies are loaded by recursion, and an update may bring a manifest with any chain of them.
+  CheckStackRoom();
   InitManifest();
   m_loadedAssetBundle[entry->Name()] = entry;
   for (const std::string& name : m_manifest->Dependencies(entry->Name())) {

@@ -16,7 +16,8 @@ class StartUpTest : public HostTest {
   void WriteMain(std::string_view script) { Write("assets/Lua/App/Main.lua", script); }
 
   CommandResult RunHost(std::string_view arguments) {
-    return RunCommand(fmt::format("{} --headless --data {} {}", ProgramPath("zarn-host"), options.dataFolder, arguments));
+    return RunCommand(
+        fmt::format("{} --headless --data {} {}", ProgramPath("zarn-host"), options.dataFolder, arguments));
   }
 };
 
@@ -43,8 +44,22 @@ TEST_F(StartUpTest, TellsTheScriptsOfItsWholeLifeInOrder) {
 
   auto messages = log.Messages();
   std::erase_if(messages, [](const std::string& message) { return !Contains(message, "\t") && message != "quit"; });
-  EXPECT_THAT(messages, testing::ElementsAre("main\tnil\t45", "level\t0", "pause\ttrue", "message\t1\thello", "java\tb\tnil",
-                                             "quit", "main\tRunloop (Engine.SceneObject)\t45", "quit"));
+  EXPECT_THAT(messages, testing::ElementsAre("main\tnil\t45", "level\t0", "pause\ttrue", "message\t1\thello",
+                                             "java\tb\tnil", "quit", "main\tRunloop (Engine.SceneObject)\t45", "quit"));
+}
+
+TEST_F(StartUpTest, MainCanLoadAnotherScene) {
+  Write("scenes/City.scene", R"({"objects": []})");
+  WriteMain("function Main() SceneLoadManager.Instance:LoadAsyncScene('City', nil, function() arrived = true end) end");
+  ASSERT_TRUE(Start());
+  Step(4);
+  EXPECT_EQ(Eval("arrived, Engine.Scenes.activeName"), "true City");
+}
+
+TEST_F(StartUpTest, AScriptCanStartTheSwitchOfInterpretersItself) {
+  Lua("app = Zarn.GameApplication.GetInstance(); app:StartRoutine(app:SwitchLuaEngine())");
+  Step();
+  EXPECT_EQ(Eval("app"), "nil");
 }
 
 TEST_F(StartUpTest, TheSupportFolderWinsOverTheGamesOnEveryRoot) {
@@ -64,7 +79,8 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
     const char* output;
   };
   const Case cases[] = {
-      {"function Main() Frame.OnUpdate(function() print(Engine.Time.frameCount) end) end", "--frames 3", 0, "1\n2\n3\n"},
+      {"function Main() Frame.OnUpdate(function() print(Engine.Time.frameCount) end) end", "--frames 3", 0,
+       "1\n2\n3\n"},
       {"function Main() Frame.OnLateUpdate(function() Engine.Application.Quit(7) end) end", "", 7, ""},
       {"function Main()\n error('boom') end", "", 1, "App/Main.lua:2: boom\nstack traceback:"},
       {"function Main(", "", 1, "App/Main.lua:1:"},
@@ -80,7 +96,8 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
   }
 
   const std::string whole = Files::ReadText(options.packagePath);
-  for (const std::string& package : {folder / "absent.zip", folder.Write("cut.zip", whole.substr(0, whole.size() / 2))}) {
+  for (const std::string& package :
+       {folder / "absent.zip", folder.Write("cut.zip", whole.substr(0, whole.size() / 2))}) {
     const auto result = RunHost(package);
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, HasSubstr(package));

@@ -185,6 +185,24 @@ TEST_F(AssetsUtilsTest, FaultyContentIsNamedAndGivesNull) {
   EXPECT_EQ(log.Take("LoadAssetBundleAsync request rawassets/ui/none Exception:"), 1);
 }
 
+TEST_F(AssetsUtilsTest, ATemplateWhoseRootWasDestroyedIsMadeAnew) {
+  PlayWith();
+  DestroyImmediate(Assets::Load("UI/A"));
+  EXPECT_TRUE(SpriteOf(Assets::Load("UI/A")));
+}
+
+TEST_F(AssetsUtilsTest, AManifestWithAnEndlessChainFailsTheLoad) {
+  PlayWith();
+  std::string chain;
+  for (int i = 0; i < 50000; ++i) chain += fmt::format(R"("rawassets/{}": ["rawassets/{}"], )", i, i + 1);
+  ZipWriter bundle;
+  bundle.Add("index.json", ToBytes(R"({"files": [{"path": "AssetBundleManifest.json"}]})"));
+  bundle.Add("files/AssetBundleManifest.json", ToBytes(R"({"dependencies": {)" + chain + R"("last": []}})"));
+  PutUpdate("../assetbundle", AsText(bundle.Finish()));
+  Assets::UnloadAll();
+  EXPECT_THAT(FailureOf([] { Assets::LoadAsync("0", nullptr); }), HasSubstr("stack overflow"));
+}
+
 TEST_F(AssetsUtilsTest, AMaterialBringsItsShaderAndItsTexture) {
   PlayWith({{"bundles/Fx/Glow.shader", "@name Effects/Soft\n@pass alpha\nvec4 Shade() { return v_color; }"},
             {"bundles/Fx/Glow.material", R"({"shader": "Fx/Glow", "properties": {"_MainTex": "UI/Back"}})"}});

@@ -1,50 +1,8 @@
 #include "platform/bridge/built_ins.h"
 
-#include "platform/base/log.h"
-#include "platform/base/text.h"
 #include "platform/bridge/bridge.h"
 
 namespace Bridge {
-namespace {
-
-constexpr std::string_view kAdjustLibraries = R"lua(
-local loadScript, log = ...
-local assert, concat, pcall, select, tostring = assert, table.concat, pcall, select, tostring
-
-function print(...)
-  local texts = {}
-  for i = 1, select("#", ...) do texts[i] = tostring((select(i, ...))) end
-  log(concat(texts, "\t"))
-end
-
-function loadfile(name)
-  local loaded, chunk = pcall(loadScript, name)
-  if loaded and chunk then return chunk end
-  return nil, chunk or "cannot find the script " .. tostring(name)
-end
-
-function dofile(name) return assert(loadfile(name))() end
-
-package.loaders = {
-  package.loaders[1],
-  function(name)
-    local path = name:gsub("%.", "/")
-    return loadScript(path) or "\n\tno script " .. path .. ".lua"
-  end,
-}
-
-package.preload.ffi, package.loadlib = nil, nil
-debug.getregistry, debug.getmetatable, debug.setmetatable = nil, nil, nil
-)lua";
-
-int LoadScript(lua_State* L) { return State::Running().LoadFile(L, Check<std::string>(L, 1)) ? 1 : 0; }
-
-int LogLine(lua_State* L) {
-  Log::Write(LogType::Log, Check<std::string_view>(L, 1));
-  return 0;
-}
-
-}  // namespace
 
 void SetGlobal(State& state, const char* name, lua_CFunction function) {
   lua_State* L = state.MainThread();
@@ -63,13 +21,9 @@ void DeclareEnum(State& state, const EnumNames& names) {
 
 void OpenBuiltIns(State& state) {
   lua_State* L = state.MainThread();
-  luaL_loadbuffer(L, kAdjustLibraries.data(), kAdjustLibraries.size(), "=libraries");
-  lua_pushcfunction(L, Guarded<LoadScript>);
-  lua_pushcfunction(L, Guarded<LogLine>);
-  lua_call(L, 2, 0);
-
   // Each is both the class and the metatable of its values. The script library fills them.
-  for (const Shape* shape : {&kVector2Shape, &kVector3Shape, &kVector4Shape, &kQuaternionShape, &kColorShape, &kRectShape}) {
+  for (const Shape* shape :
+       {&kVector2Shape, &kVector3Shape, &kVector4Shape, &kQuaternionShape, &kColorShape, &kRectShape}) {
     luaL_newmetatable(L, shape->name);
     lua_setglobal(L, shape->name);
   }

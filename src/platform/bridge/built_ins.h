@@ -4,8 +4,7 @@ namespace Bridge {
 
 class State;
 
-/// Gives a new interpreter the module `Lib`, `print`, `typeof` and the loading of scripts through its file loader, and
-/// takes from the standard libraries what would let a script corrupt the process.
+/// Gives a new interpreter the module `Lib`, `typeof` and the classes of vectors, colours and rectangles.
 void OpenBuiltIns(State& state);
 
 }  // namespace Bridge

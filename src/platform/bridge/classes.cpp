@@ -1,5 +1,6 @@
 #include "platform/bridge/classes.h"
 
+#include "platform/base/log.h"
 #include "platform/bridge/bridge.h"
 #include "platform/bridge/classes_lua.h"
 
@@ -55,6 +56,8 @@ ScriptClass& Classes::PublishLibrary(std::string_view path) {
 
 void Classes::PublishTable(const ScriptClass& published) {
   lua_rawgeti(m_lua, LUA_REGISTRYINDEX, published.description);
+  lua_pushboolean(m_lua, true);
+  lua_setfield(m_lua, -2, "isPublished");
   lua_getfield(m_lua, -1, "table");
   lua_replace(m_lua, -2);
   PublishValue(published.name);
@@ -129,10 +132,13 @@ void Classes::PushMetatable(lua_State* L, const Type& type) {
       ScriptClass& described = Describe(type);
       PushHelper(main, "metatable");
       lua_rawgeti(main, LUA_REGISTRYINDEX, described.description);
-      lua_call(main, 1, 1);
+      lua_call(main, 1, 2);
+      const bool unbound = lua_toboolean(main, -1);
+      lua_pop(main, 1);
       lua_pushcfunction(main, Proxies::Finalise);
       lua_setfield(main, -2, "__gc");
       described.metatable = luaL_ref(main, LUA_REGISTRYINDEX);
+      if (unbound) Log::Warning("{} has no binding of its own: scripts can only hold it and pass it on", type.Name());
     });
     found = m_byType.find(&type);
   }

@@ -8,7 +8,8 @@ namespace Bridge {
 // costs no more than one through a plain table of methods.
 inline constexpr std::string_view kClassesLua = R"lua(
 local getField, setField = ...
-local error, getmetatable, pairs, setmetatable, tostring, type = error, getmetatable, pairs, setmetatable, tostring, type
+local error, getmetatable, next, pairs, setmetatable = error, getmetatable, next, pairs, setmetatable
+local tostring, type = tostring, type
 local globals = _G
 local helpers = {}
 
@@ -64,6 +65,12 @@ function helpers.describe(name, base)
   return class, class.table
 end
 
+-- Whether its objects offer no more than every object does.
+local function isUnbound(class)
+  if class.isPublished or next(class.methods) then return false end
+  return not class.base.base or isUnbound(class.base)
+end
+
 function helpers.metatable(class)
   local methods, getters, setters = {}, {}, {}
   flattened[class] = { methods = methods, getters = getters, setters = setters }
@@ -97,7 +104,7 @@ function helpers.metatable(class)
     if getters[key] or methods[key] or inherited(class, "staticGetters", key) then refuse(class, key) end
     return setField(self, key, value)
   end
-  return meta
+  return meta, isUnbound(class)
 end
 
 function helpers.publish(path, value)

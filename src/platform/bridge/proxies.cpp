@@ -1,7 +1,6 @@
 #include "platform/bridge/proxies.h"
 
-#include "platform/bridge/classes.h"
-#include "platform/bridge/state.h"
+#include "platform/bridge/bridge.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace Bridge {
@@ -30,6 +29,14 @@ bool BelongsToScene(const Type& type) {
   return type.IsA(Engine::Component::kType) || type.IsA(Engine::SceneObject::kType);
 }
 
+using ByteArray = Array<std::uint8_t>;
+
+// The collector sees only the small proxy, and would let any amount of dropped bytes pile up behind it.
+void MakeRoomFor(lua_State* L, const ByteArray& bytes) {
+  const int kilobytes = static_cast<int>(bytes.items.size() >> 10);
+  if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
+}
+
 }  // namespace
 
 void Proxy::Detach(ObjectProxy& proxy) { Current().LetGo(static_cast<Proxy&>(proxy)); }
@@ -53,6 +60,7 @@ void Proxies::Push(lua_State* L, Object* object) {
 
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
+  if (const auto* bytes = As<ByteArray>(&object)) MakeRoomFor(L, *bytes);
   State::Running().GetClasses().PushMetatable(L, object.GetType());
   auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &object.GetType()};
   lua_insert(L, -2);
@@ -98,7 +106,7 @@ void Proxies::LetGo(Proxy& proxy) {
   m_bySlot[proxy.slot] = nullptr;
   m_freeSlots.push_back(proxy.slot);
   object->AttachProxy(nullptr);
-  m_dropped.emplace_back(object);
+  if (!As<ByteArray>(object)) m_dropped.emplace_back(object);
   object->DropReference();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/bridge/bridge.h"
 #include "platform/bridge/built_ins.h"
+#include "platform/bridge/standard_libraries.h"
 
 namespace Bridge {
 namespace {
@@ -57,7 +58,7 @@ State::State(std::unique_ptr<FileLoader> loader) : m_loader(std::move(loader)) {
   s_running = this;
   m_errorHandler = KeepFunction(m_lua, AddTraceback);
   m_trampoline = KeepFunction(m_lua, ProtectedWork::Run);
-  luaL_openlibs(m_lua);
+  OpenStandardLibraries(m_lua);
   m_adapters = std::make_unique<Adapters>();
   m_proxies = std::make_unique<Proxies>(m_lua);
   m_classes = std::make_unique<Classes>(m_lua);

@@ -135,7 +135,10 @@ TEST_F(BridgeTest, MistakesAreScriptErrorsThatSayWhatIsWrong) {
       {"g.onNumber = function(n) g:Raise(n) end; g:Raise(1)", "levels deep"},
       {"local o = Engine.SceneObject.New(); Engine.Object.DestroyImmediate(o); return o.name",
        "attempt to index name on a nil value"},
-      {"require('ffi')", "no script ffi.lua"},
+      {"local long = 1LL; require('ffi')", "no script ffi.lua"},
+      {"local function f() coroutine.wrap(f)() end f()", "stack overflow"},
+      {"local function f() return (('a'):gsub('a', f)) end f()", "stack overflow"},
+      {"local p; p = require('lpeg').P('a') / function() return (p:match('a')) end p:match('a')", "stack overflow"},
   };
   for (const auto& [script, expected] : cases) EXPECT_THAT(LuaError(script), HasSubstr(expected));
 }
@@ -192,6 +195,41 @@ TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {
     g:Raise(Gadget.New():Add(1, 2)))");
   Step();
   EXPECT_EQ(Bridge::State::Find(), nullptr);
+}
+
+TEST_F(BridgeTest, AFinaliserThatFailsIsLoggedEvenUnderCompiledCode) {
+  Lua(R"(
+    for i = 1, 50 do getmetatable(newproxy(true)).__gc = function() error("finaliser broke") end end
+    for i = 1, 300000 do garbage = { i } end
+    collectgarbage())");
+  EXPECT_EQ(log.Take("finaliser broke"), 50);
+}
+
+TEST_F(BridgeTest, DroppedBytesDoNotPileUpWithinAFrame) {
+  Kept().bytes.resize(1 << 20);
+  Lua(R"(
+    local held = setmetatable({}, { __mode = "k" })
+    for i = 1, 100 do held[g.bytes] = true end
+    left = 0
+    for _ in pairs(held) do left = left + 1 end)");
+  EXPECT_LT(Number("left"), 20);
+}
+
+TEST_F(BridgeTest, AClassWithoutABindingIsWarnedOfOnce) {
+  EXPECT_EQ(Eval("Zarn.SDKCenter.GetGameVoice() == Zarn.SDKCenter.GetGameVoice()"), "true");
+  EXPECT_EQ(log.Take("Zarn.GameVoice has no binding"), 1);
+}
+
+TEST_F(BridgeTest, ARoutineThatRunsWildEndsAlone) {
+  Lua(R"(
+    local function again() StartRoutine(again) end
+    again()
+    StartRoutine(function() Yield(setmetatable({}, { __index = function() error("no such field") end })) end)
+    StartRoutine(function() Yield(); note("went on") end))");
+  Step(2);
+  EXPECT_EQ(log.Take("stack overflow"), 1);
+  EXPECT_EQ(log.Take("no such field"), 1);
+  EXPECT_EQ(Notes(), "went on");
 }
 
 TEST_F(BridgeTest, RoutinesAndFrameListenersRunInTheirPhases) {

@@ -64,7 +64,10 @@ void StoreValue(lua_State* L, pb::Message& message, const Field& field, int dept
     case Field::CPPTYPE_ENUM: return store(&R::AddEnumValue, &R::SetEnumValue, CheckEnumValue(L, field));
     case Field::CPPTYPE_STRING: return store(&R::AddString, &R::SetString, Check<std::string>(L, -1));
     case Field::CPPTYPE_MESSAGE:
-      return FillMessage(L, field.is_repeated() ? *reflection.AddMessage(&message, &field) : *reflection.MutableMessage(&message, &field), depth + 1);
+      return FillMessage(
+          L,
+          field.is_repeated() ? *reflection.AddMessage(&message, &field) : *reflection.MutableMessage(&message, &field),
+          depth + 1);
   }
 }
 
@@ -112,7 +115,8 @@ void PushValue(lua_State* L, const pb::Message& message, const Field& field, int
     case Field::CPPTYPE_INT32: return Push(L, get(&R::GetRepeatedInt32, &R::GetInt32));
     case Field::CPPTYPE_UINT32: return Push(L, get(&R::GetRepeatedUInt32, &R::GetUInt32));
     case Field::CPPTYPE_INT64: return PushExact(L, get(&R::GetRepeatedInt64, &R::GetInt64));
-    case Field::CPPTYPE_UINT64: return PushExact(L, static_cast<std::int64_t>(get(&R::GetRepeatedUInt64, &R::GetUInt64)));
+    case Field::CPPTYPE_UINT64:
+      return PushExact(L, static_cast<std::int64_t>(get(&R::GetRepeatedUInt64, &R::GetUInt64)));
     case Field::CPPTYPE_FLOAT: return Push(L, get(&R::GetRepeatedFloat, &R::GetFloat));
     case Field::CPPTYPE_DOUBLE: return Push(L, get(&R::GetRepeatedDouble, &R::GetDouble));
     case Field::CPPTYPE_BOOL: return Push(L, get(&R::GetRepeatedBool, &R::GetBool));
@@ -123,7 +127,8 @@ void PushValue(lua_State* L, const pb::Message& message, const Field& field, int
       return value ? Push(L, value->name()) : Push(L, number);
     }
     case Field::CPPTYPE_MESSAGE:
-      return PushMessage(L, field.is_repeated() ? reflection.GetRepeatedMessage(message, &field, index) : reflection.GetMessage(message, &field));
+      return PushMessage(L, field.is_repeated() ? reflection.GetRepeatedMessage(message, &field, index)
+                                                : reflection.GetMessage(message, &field));
   }
 }
 
@@ -156,7 +161,8 @@ void PushMessage(lua_State* L, const pb::Message& message) {
 
 int Load(lua_State* L) {
   struct FirstError : pb::DescriptorPool::ErrorCollector {
-    void AddError(const std::string&, const std::string&, const pb::Message*, ErrorLocation, const std::string& text) override {
+    void AddError(const std::string&, const std::string&, const pb::Message*, ErrorLocation,
+                  const std::string& text) override {
       if (message.empty()) message = text;
     }
     std::string message;
@@ -193,6 +199,7 @@ int luaopen_pb(lua_State* L) {
   using namespace Bridge;
   // Whatever the library would print is reported as a script error.
   pb::SetLogHandler(nullptr);
+  State::Running().Class<Schema>();
   Push(L, New<Schema>());
   lua_setfield(L, LUA_REGISTRYINDEX, kSchemaKey);
   return PushModule(L, {{"load", Guarded<Load>}, {"encode", Guarded<Encode>}, {"decode", Guarded<Decode>}});

@@ -4,6 +4,7 @@
 
 #include "platform/bridge/script_modules/pb_module.h"
 #include "platform/bridge/script_modules/struct_module.h"
+#include "platform/bridge/standard_libraries.h"
 #include "platform/bridge/state.h"
 
 extern "C" {
@@ -17,6 +18,12 @@ int luaopen_socket_core(lua_State*);
 namespace Bridge {
 namespace {
 
+int OpenPatterns(lua_State* L) {
+  luaopen_lpeg(L);
+  GuardRecursion(L, "match");
+  return 1;
+}
+
 struct Module {
   const char* name;
   lua_CFunction open;
@@ -25,8 +32,9 @@ struct Module {
 };
 
 constexpr Module kModules[] = {
-    {"pb", luaopen_pb, true}, {"struct", luaopen_struct, true},
-    {"lpeg", luaopen_lpeg, true},
+    {"pb", luaopen_pb, true},
+    {"struct", luaopen_struct, true},
+    {"lpeg", OpenPatterns, true},
     {"socket.core", luaopen_socket_core, false},
     {"mime.core", luaopen_mime_core, false},
     {"cjson", luaopen_cjson, true},

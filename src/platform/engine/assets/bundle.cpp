@@ -3,6 +3,7 @@
 #include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/engine/scene/template.h"
 
 namespace Engine {
 namespace {
@@ -98,6 +99,7 @@ Ref<Asset> Bundle::Load(const Type& type, std::string_view name, const AssetReso
     File& file = *match->second;
     if (IsScene(file.path) || !Importer::Of(file.path).Makes(type)) continue;
     Ref<Asset> asset = Pick(file.assets, type, Files::Name(key));
+    if (auto* tree = As<Template>(asset.Get()); tree && !tree->HasRoot()) DestroyImmediate(tree);
     // An asset that a script has destroyed is made anew.
     if (file.assets.empty() || (asset && !IsAlive(asset))) {
       Make(file, assets);

@@ -5,6 +5,7 @@
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/time.h"
 #include "platform/engine/scene/tree_builder.h"
 #include "platform/engine/scene/world.h"
 
@@ -42,7 +43,8 @@ Ref<SceneLoad> Scenes::LoadAsync(const std::string& name) {
 }
 
 void Scenes::LoadNextPending() {
-  if (m_pending.empty()) return;
+  // The first frame belongs to the start scene, whose components may yet ask to be kept when they start.
+  if (m_pending.empty() || Time::Get().frameCount <= 1) return;
   const Ref<SceneLoad> load = std::move(m_pending.front());
   m_pending.pop_front();
   load->m_failed = !Log::Guard([&] { Replace(std::exchange(load->m_file, {})); });

@@ -14,6 +14,8 @@ class Template : public Asset {
   ~Template() override;
 
   SceneObject& Root() const { return *m_root; }
+  /// False once a script has destroyed the root.
+  bool HasRoot() const { return static_cast<bool>(m_root); }
   /// What a script is handed for an asset of any class.
   static Ref<EngineObject> RootOrSelf(const Ref<Asset>& asset);
 
