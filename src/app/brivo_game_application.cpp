@@ -6,6 +6,7 @@
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/fields.h"
 #include "platform/engine/scene/service.h"
+#include "ui/lists/grid_scroller.h"
 
 using Engine::Screen;
 
@@ -20,6 +21,7 @@ void BrivoGameApplication::OnPlatformMessage(const std::string& text) {
 }
 
 void BrivoGameApplication::OnApplicationAwake() {
+  Engine::Service<Zarn::GridScroller::Settings>().GridScrollerPrefabPath = "Prefabs/Ext";
   Engine::Application::Get().runInBackground = true;
   Screen::GetSettings().sleepTimeout = Screen::kNeverSleep;
 }

@@ -1,6 +1,8 @@
 #include "ui/views/binding_records.h"
 
 #include "platform/engine/scene/fields.h"
+#include "ui/lists/grid_scroller.h"
+#include "ui/lists/lua_cells.h"
 #include "ui/views/lua_view_behaviour.h"
 
 namespace Zarn {
@@ -17,6 +19,10 @@ STORED_TYPE(InputFieldBind);
 STORED_TYPE(ScrollRectBind);
 STORED_TYPE(SliderBind);
 STORED_TYPE(ScrollbarBind);
+STORED_TYPE(LuaGridCellBind);
+STORED_TYPE(VorelScrollerCellViewBind);
+STORED_TYPE(VorelScrollerBind);
+STORED_TYPE(GridScrollerBind);
 STORED_TYPE(LuaViewBind);
 STORED_TYPE(SceneObjectBind);
 

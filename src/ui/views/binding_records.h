@@ -12,8 +12,15 @@
 #include "platform/packages/rich_text/effect_text.h"
 #include "platform/packages/rich_text/sdf_text.h"
 
+namespace VorelUI {
+class VorelScroller;
+class VorelScrollerCellView;
+}  // namespace VorelUI
+
 namespace Zarn {
 
+class GridScroller;
+class LuaGridCell;
 class LuaViewBehaviour;
 
 /// Gives one object of a script-bound component's tree the name by which the scripts reach it.
@@ -50,6 +57,12 @@ using InputFieldBind = VarBind<Engine::InputField, "Zarn.InputFieldBind", "input
 using ScrollRectBind = VarBind<Engine::ScrollView, "Zarn.ScrollRectBind", "scrollRect", "m_scrollRectList">;
 using SliderBind = VarBind<Engine::Slider, "Zarn.SliderBind", "slider", "m_sliderList">;
 using ScrollbarBind = VarBind<Engine::Scrollbar, "Zarn.ScrollbarBind", "scrollbar", "m_scrollbarList">;
+using LuaGridCellBind = VarBind<LuaGridCell, "Zarn.LuaGridCellBind", "luaGridCell", "m_luaGridCellList">;
+using VorelScrollerCellViewBind = VarBind<VorelUI::VorelScrollerCellView, "Zarn.VorelScrollerCellViewBind",
+                                          "vorelScrollerCellView", "m_vorelScrollerCellList">;
+using VorelScrollerBind =
+    VarBind<VorelUI::VorelScroller, "Zarn.VorelScrollerBind", "vorelScroller", "m_vorelScrollerList">;
+using GridScrollerBind = VarBind<GridScroller, "Zarn.GridScrollerBind", "gridScroller", "m_gridScrollerList">;
 using LuaViewBind = VarBind<LuaViewBehaviour, "Zarn.LuaViewBind", "luaView", "m_luaViewList">;
 using SceneObjectBind = VarBind<Engine::SceneObject, "Zarn.SceneObjectBind", "sceneObject", "m_sceneObjectList">;
 

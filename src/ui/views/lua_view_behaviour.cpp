@@ -4,6 +4,8 @@
 #include "platform/bridge/bridge.h"
 #include "platform/engine/scene/fields.h"
 #include "platform/engine/scene/instantiate.h"
+#include "ui/lists/grid_scroller.h"
+#include "ui/lists/lua_cells.h"
 
 namespace Zarn {
 namespace {
@@ -49,7 +51,9 @@ void LuaViewBehaviour::Focus(bool isFocus) { m_link.Send(HandlerEvent::Focus, is
 
 void LuaViewBehaviour::AllVarBind() const { m_lists.AssignTo(*this); }
 
-void LuaViewBehaviour::CreateCoroutineFunc(float seconds, Action callback) { StartRoutine(CallAfter(seconds, std::move(callback))); }
+void LuaViewBehaviour::CreateCoroutineFunc(float seconds, Action callback) {
+  StartRoutine(CallAfter(seconds, std::move(callback)));
+}
 
 void LuaViewBehaviour::Awake() {
   EnableDestoryCallback = true;

@@ -39,7 +39,8 @@ class LuaViewBehaviour : public Engine::Component {
 
  private:
   using Lists = BindingLists<ButtonBind, TextBind, SdfTextBind, EffectTextBind, ImageBind, ToggleBind, InputFieldBind,
-                             ScrollRectBind, SliderBind, ScrollbarBind, LuaViewBind, SceneObjectBind>;
+                             ScrollRectBind, SliderBind, ScrollbarBind, LuaGridCellBind, VorelScrollerCellViewBind,
+                             VorelScrollerBind, LuaViewBind, GridScrollerBind, SceneObjectBind>;
 
   void Awake() override;
   void OnEnable() override;

@@ -36,6 +36,11 @@ void ScriptLink::CreateScriptObject(const Bridge::Function& constructor) {
   if (!m_owner.IsDestroyed()) m_table = table;
 }
 
+void ScriptLink::RequireScriptObject(const Bridge::Function& constructor) {
+  CreateScriptObject(constructor);
+  if (constructor && !m_table && !m_owner.IsDestroyed()) Fail("the scripts built no table for \"{}\"", m_owner.Name());
+}
+
 void ScriptLink::End(bool sendDestroy) {
   if (sendDestroy) Log::Guard([this] { Send(HandlerEvent::Destroy); });
   m_handler = {};

@@ -25,6 +25,10 @@ class ScriptLink {
 
   /// Keeps the table that `constructor` gives for the component. Nothing happens when it is absent.
   void CreateScriptObject(const Bridge::Function& constructor);
+  /// The same, but a constructor that gives nil is a failure.
+  void RequireScriptObject(const Bridge::Function& constructor);
+  /// Still true once the interpreter has been closed.
+  bool HasHadScriptObject() const { return m_table.WasSet(); }
 
   void SetHandler(Bridge::Function handler) { m_handler = std::move(handler); }
   bool HasHandler() const { return static_cast<bool>(m_handler); }

@@ -34,6 +34,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void SetHorizontalScrollbar(Handle<Scrollbar> scrollbar) { SetScrollbar(0, std::move(scrollbar)); }
   void SetVerticalScrollbar(Handle<Scrollbar> scrollbar) { SetScrollbar(1, std::move(scrollbar)); }
 
+  bool IsDragged() const { return m_drag.has_value(); }
   void StopMovement() { velocity = m_dragged = Vector2(0); }
 
   /// Of several fingers, the last to begin moves the content.

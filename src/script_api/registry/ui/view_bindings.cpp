@@ -1,4 +1,6 @@
 #include "script_api/registry/wraps.h"
+#include "ui/lists/grid_scroller.h"
+#include "ui/lists/lua_cells.h"
 #include "ui/views/lua_behaviour.h"
 #include "ui/views/lua_view_behaviour.h"
 
@@ -26,6 +28,10 @@ void Zarn_SliderBindWrap::Register(State& state) { BindRecord<SliderBind>(state)
 void Zarn_InputFieldBindWrap::Register(State& state) { BindRecord<InputFieldBind>(state); }
 void Zarn_ScrollbarBindWrap::Register(State& state) { BindRecord<ScrollbarBind>(state); }
 void Zarn_SceneObjectBindWrap::Register(State& state) { BindRecord<SceneObjectBind>(state); }
+void Zarn_GridScrollerBindWrap::Register(State& state) { BindRecord<GridScrollerBind>(state); }
+void Zarn_VorelScrollerBindWrap::Register(State& state) { BindRecord<VorelScrollerBind>(state); }
+void Zarn_VorelScrollerCellViewBindWrap::Register(State& state) { BindRecord<VorelScrollerCellViewBind>(state); }
+void Zarn_LuaGridCellBindWrap::Register(State& state) { BindRecord<LuaGridCellBind>(state); }
 void Zarn_LuaViewBindWrap::Register(State& state) { BindRecord<LuaViewBind>(state); }
 
 void Zarn_LuaBehaviourWrap::Register(State& state) {

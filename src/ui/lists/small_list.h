@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/base/callback.h"
+#include "platform/base/numbers.h"
+
+namespace VorelUI {
+
+/// A growable array whose storage and count are open to its user. Both may be set to anything: a position outside the
+/// storage is a failure. Where there is no element to give, the result is a default one.
+template <class T, KindName Name = "VorelUI.SmallList">
+class SmallList : public Object {
+  OBJECT(Object, Name.text);
+
+  /// The bound of these two is the storage's length, not `Count`.
+  T Get(int index) const {
+    const std::size_t place = CheckIndex(index, Length());
+    return (*data)[place];
+  }
+  void Set(int index, T item) {
+    const std::size_t place = CheckIndex(index, Length());
+    (*data)[place] = item;
+  }
+
+  std::span<const T> Items() const { return {data ? data->data() : nullptr, CheckIndex(Count, Length() + 1)}; }
+  T First() const { return Count == 0 ? T() : Items().front(); }
+  T Last() const { return Count == 0 ? T() : Items().back(); }
+  bool Contains(T item) const { return IndexOf(item) < Count; }
+
+  /// Keeps the storage and what is in it.
+  void Clear() { Count = 0; }
+
+  void Add(T item) { Insert(item, Count); }
+  void AddStart(T item) { Insert(item, 0); }
+  void Insert(T item, int index) {
+    const std::size_t count = Items().size(), place = CheckIndex(index, count + 1);
+    if (count == Length()) Grow();
+    std::shift_right(data->begin() + place, data->begin() + count + 1, 1);
+    (*data)[place] = item;
+    ++Count;
+  }
+
+  T RemoveStart() { return RemoveAt(0); }
+  T RemoveEnd() { return Items().empty() ? T() : RemoveAt(Count - 1); }
+  T Remove(T item) { return Contains(item) ? RemoveAt(IndexOf(item)) : T(); }
+  T RemoveAt(int index) {
+    if (Count == 0) return T();
+    const std::size_t place = CheckIndex(index, Items().size());
+    std::rotate(data->begin() + place, data->begin() + place + 1, data->begin() + Count);
+    return std::exchange((*data)[--Count], T());
+  }
+
+  /// Absent until the first insertion.
+  std::optional<std::vector<T>> data;
+  int Count = 0;
+
+ private:
+  static constexpr std::size_t kFirstLength = 64;
+
+  std::size_t Length() const { return data ? data->size() : 0; }
+  int IndexOf(T item) const {
+    const auto items = Items();
+    return static_cast<int>(std::ranges::find(items, item) - items.begin());
+  }
+  void Grow() {
+    if (!data) data.emplace();
+    data->resize(std::max(2 * data->size(), kFirstLength));
+  }
+};
+
+}  // namespace VorelUI
