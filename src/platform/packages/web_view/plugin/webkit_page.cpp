@@ -1,0 +1,129 @@
+#include "platform/packages/web_view/plugin/webkit_page.h"
+
+namespace Web {
+namespace {
+
+/// A page must not be able to fill the memory while its view is switched off and takes no events.
+constexpr std::size_t kMaxEvents = 1000;
+
+std::string HostOf(const std::string& url) {
+  g_autofree char* host = nullptr;
+  g_uri_split(url.c_str(), G_URI_FLAGS_ENCODED, nullptr, nullptr, &host, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return host ? host : "";
+}
+
+std::string TargetOf(WebKitPolicyDecision* decision) {
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+bool IsOnTheWeb(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+/// What a page makes itself, mostly for its frames.
+bool IsMadeByPage(std::string_view url) {
+  return url.starts_with("about:") || url.starts_with("blob:") || url.starts_with("data:");
+}
+
+}  // namespace
+
+WebKitPage::WebKitPage(WebKitWebContext* context, Browser::Trust trust) : m_trust(std::move(trust)) {
+  auto* backend = webkit_web_view_backend_new(
+      m_surface->Backend(), [](void* surface) { delete static_cast<Surface*>(surface); }, m_surface);
+  m_view = webkit_web_view_new_with_context(backend, context);
+  webkit_settings_set_enable_media_stream(webkit_web_view_get_settings(m_view), true);
+  wpe_view_backend_add_activity_state(m_surface->Backend(), wpe_view_activity_state_visible |
+                                                                wpe_view_activity_state_focused |
+                                                                wpe_view_activity_state_in_window);
+
+  g_signal_connect_swapped(m_view, "load-changed", G_CALLBACK(OnLoadChanged), this);
+  g_signal_connect_swapped(m_view, "load-failed", G_CALLBACK(OnLoadFailed), this);
+  g_signal_connect_swapped(m_view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+  g_signal_connect_swapped(m_view, "permission-request", G_CALLBACK(OnPermissionRequest), this);
+  g_signal_connect_swapped(m_view, "web-process-terminated", G_CALLBACK(OnProcessEnded), this);
+  g_signal_connect_swapped(m_view, "close", G_CALLBACK(OnClose), this);
+}
+
+WebKitPage::~WebKitPage() {
+  g_signal_handlers_disconnect_by_data(m_view, this);
+  // A page whose script never returns would not end by itself.
+  webkit_web_view_terminate_web_process(m_view);
+  g_object_unref(m_view);
+}
+
+bool WebKitPage::GoBack() {
+  const bool possible = webkit_web_view_can_go_back(m_view);
+  if (possible) webkit_web_view_go_back(m_view);
+  return possible;
+}
+
+void WebKitPage::Resize(int width, int height, float zoom) {
+  wpe_view_backend_dispatch_set_size(m_surface->Backend(), width, height);
+  webkit_web_view_set_zoom_level(m_view, zoom);
+}
+
+void WebKitPage::OnLoadChanged(WebKitPage* page, WebKitLoadEvent step) {
+  if (step == WEBKIT_LOAD_STARTED) page->Add({PageEvent::Kind::Started, page->Address()});
+  if (step == WEBKIT_LOAD_COMMITTED) page->m_host = HostOf(page->Address());
+  // "Finished" also follows a load that failed.
+  if (step == WEBKIT_LOAD_FINISHED && !std::exchange(page->m_loadFailed, false))
+    page->Add({PageEvent::Kind::Finished, page->Address(), page->Status()});
+}
+
+gboolean WebKitPage::OnLoadFailed(WebKitPage* page, WebKitLoadEvent step, const char*, GError* error) {
+  page->m_loadFailed = true;
+  const bool superseded = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+  const auto kind = step == WEBKIT_LOAD_STARTED ? PageEvent::Kind::Failed : PageEvent::Kind::Lost;
+  if (!superseded) page->Add({kind, error->message, error->code});
+  // Or WebKit would load an error page of its own.
+  return true;
+}
+
+gboolean WebKitPage::OnDecidePolicy(WebKitPage* page, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+  bool allowed = false;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    // Left to WebKit, an attachment would be downloaded.
+    allowed = webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+  } else if (const std::string url = TargetOf(decision); url.starts_with(kMessagePrefix)) {
+    page->Add({PageEvent::Kind::Message, url});
+  } else if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    allowed = IsOnTheWeb(url) || IsMadeByPage(url);
+  } else if (IsOnTheWeb(url)) {
+    // There are no further windows.
+    page->Load(url);
+  }
+  allowed ? webkit_policy_decision_use(decision) : webkit_policy_decision_ignore(decision);
+  return true;
+}
+
+gboolean WebKitPage::OnPermissionRequest(WebKitPage* page, WebKitPermissionRequest* request) {
+  if (!page->m_host.empty() && page->m_trust(page->m_host)) {
+    webkit_permission_request_allow(request);
+  } else {
+    webkit_permission_request_deny(request);
+    page->Add({PageEvent::Kind::Refused, page->m_host});
+  }
+  return true;
+}
+
+void WebKitPage::OnProcessEnded(WebKitPage* page, WebKitWebProcessTerminationReason reason) {
+  page->Add({PageEvent::Kind::Lost, "the page's process has ended", reason});
+}
+
+void WebKitPage::OnClose(WebKitPage* page) { page->Add({PageEvent::Kind::CloseRequest}); }
+
+void WebKitPage::Add(PageEvent event) {
+  if (m_events.size() < kMaxEvents) m_events.push_back(std::move(event));
+}
+
+std::string WebKitPage::Address() const {
+  const char* url = webkit_web_view_get_uri(m_view);
+  return url ? url : "";
+}
+
+int WebKitPage::Status() const {
+  WebKitWebResource* resource = webkit_web_view_get_main_resource(m_view);
+  WebKitURIResponse* response = resource ? webkit_web_resource_get_response(resource) : nullptr;
+  return response ? static_cast<int>(webkit_uri_response_get_status_code(response)) : 0;
+}
+
+}  // namespace Web
