@@ -109,7 +109,7 @@ TEST_F(MovieTest, ALoopingClipReportsEachEndAndOutlastsSkippingAndUnloading) {
   EXPECT_EQ(log.Take("Movie loaded failure!"), 1);
   EXPECT_EQ(Eval("player.isPlaying"), "false");
 
-  Lua(R"(movie.inputClip = Zarn.AssetsUtils.Load("Intro")
+  Lua(R"(movie.inputClip = Zarn.AssetsUtils.LoadObjectAsset("Intro")
          movie:Loop()
          movie:Play()
          Zarn.AssetsUtils.Unload("Intro", 1))");

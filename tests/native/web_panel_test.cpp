@@ -12,7 +12,7 @@ constexpr Color32 kGreen{0, 200, 0}, kRed{255, 0, 0};
 
 /// A green page with a red button in its upper left corner and a text field below that.
 constexpr std::string_view kPage = R"html(<!doctype html><meta charset="utf-8">
-  <body style="margin: 0; height: 3000px; background: #00c800" onscroll="if (scrollY > 40) say('scrolled')">
+  <body style="margin: 0; height: 3000px; background: #00c800" onscroll="say(scrollY > 0 ? 'scrolled' : 'top')">
   <div style="width: 200px; height: 100px; background: red" onclick="say('clicked')"></div>
   <input style="width: 200px; height: 100px; border: 0; padding: 0" onfocus="say('focused')"
          onchange="say('typed/' + value)">
@@ -33,7 +33,7 @@ class WebPanelTest : public HostTest {
     Write("bundles/Panel.template", R"({"layer": "UI", "components": [
       {"type": "Engine.LayoutRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
        "anchoredPosition": [200, 100], "sizeDelta": [600, 400]},
-      {"type": "WebPanelMgr", "webPanelPref": "View"}]})");
+      {"type": "WebPanelMgr", "webPanelPref": {"asset": "View"}}]})");
     Serve("page.html", kPage);
     AddPanel();
   }
@@ -92,6 +92,8 @@ TEST_F(WebPanelTest, TapsKeysAndDragsReachThePage) {
 
   Finger().Drag({300, 80}, {300, 220});
   StepUntil([&] { return Notes() == "zarn://scrolled"; });
+  Finger().Scroll({300, 80}, {0, 30});
+  StepUntil([&] { return Notes() == "zarn://top"; });
 
   Finger().Hit(Key::Escape).Hold(2);
   EXPECT_EQ(log.Take("OnKeyCodeReceived keycode:4"), 1);

@@ -44,6 +44,18 @@ TEST_F(SampleTest, TheChosenLanguageShowsAtOnceAndAfterTheNextStart) {
   EXPECT_EQ(textOf("Title/Play/Text"), "开始");
 }
 
+TEST_F(SampleTest, OnlyTheFirstGameOpensWithTheFilmWhichCanBeSkipped) {
+  CopyFromRepository("sample", ".");
+  for (const bool first : {true, false}) {
+    ASSERT_TRUE(Start());
+    Step(2);
+    Finger().Tap(Finger::On("Title/Play")).Hold(2);
+    ASSERT_EQ(Engine::SceneObject::Find("Film/Projector") != nullptr, first);
+    if (first) Finger().Tap(Finger::On("Film/Skip")).Hold(2);
+    EXPECT_EQ(log.Take("Opened Menu"), 1);
+  }
+}
+
 TEST_F(SampleTest, AClickInARealWindowOpensTheSettings) {
   // The click is repeated until the game is there to take it.
   const std::string script = folder.Write("click.sh", fmt::format(R"(

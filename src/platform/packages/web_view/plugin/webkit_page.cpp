@@ -50,6 +50,11 @@ WebKitPage::~WebKitPage() {
   g_object_unref(m_view);
 }
 
+void WebKitPage::Load(const std::string& url) {
+  m_askedFor = url;
+  webkit_web_view_load_uri(m_view, url.c_str());
+}
+
 bool WebKitPage::GoBack() {
   const bool possible = webkit_web_view_can_go_back(m_view);
   if (possible) webkit_web_view_go_back(m_view);
@@ -117,7 +122,8 @@ void WebKitPage::Add(PageEvent event) {
 
 std::string WebKitPage::Address() const {
   const char* url = webkit_web_view_get_uri(m_view);
-  return url ? url : "";
+  // WebKit forgets the address for a moment when one load replaces another.
+  return url && *url ? url : m_askedFor;
 }
 
 int WebKitPage::Status() const {

@@ -15,7 +15,7 @@ class WebKitPage final : public Page {
   WebKitPage(const WebKitPage&) = delete;
   ~WebKitPage() override;
 
-  void Load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
+  void Load(const std::string& url) override;
   bool GoBack() override;
   void Resize(int width, int height, float zoom) override;
 
@@ -46,6 +46,7 @@ class WebKitPage final : public Page {
   /// The view owns it, and may outlast this page.
   Surface* m_surface = new Surface;
   WebKitWebView* m_view;
+  std::string m_askedFor;
   bool m_loadFailed = false;
   /// The host of the page that is there, which is not yet that of an address being loaded.
   std::string m_host;

@@ -1,0 +1,36 @@
+-- The notice board is a web page, so it changes without an update. Its links of the form zarn://open/X open screens.
+
+local Config = require("App.Config")
+local Screens = require("App.Screens")
+
+local Notices = {}
+
+local destinations = { Film = true, Settings = true, Update = true }
+
+local function webViewOf(view) return view.board:GetComponentInChildren(typeof(WebView)) end
+
+function Notices.Open(view)
+  view.board:GetComponent(typeof(WebPanelMgr)):SetUrl(Config.webAddress .. "/notices/index.html")
+
+  local web = webViewOf(view)
+  web.onPageErrorReceived = function(_, reason)
+    view.failure = reason
+    view.statusLabel.text = "The notices cannot be reached."
+  end
+  web.onMessageReceived = function(message)
+    if message == "zarn://ready" then view.ready = true end
+    -- A page is not to be trusted with the name of just any module.
+    local screen = message:match("^zarn://open/(%a+)$")
+    if destinations[screen] then Screens.Open(screen) end
+  end
+end
+
+function Notices.Tour(view)
+  local web = webViewOf(view)
+  repeat
+    assert(not view.failure, view.failure)
+    Yield()
+  until web.isShown and view.ready
+end
+
+return Notices
