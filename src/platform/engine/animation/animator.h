@@ -19,6 +19,7 @@ class Animator : public Component {
 
   /// The trigger stays set until a transition uses it.
   void SetTrigger(std::string name) { m_triggers.insert(std::move(name)); }
+  void ResetTrigger(const std::string& name) { m_triggers.erase(name); }
   /// Enters the state at its beginning; a warning when the layer has none of that name.
   /// Here and below, a layer that does not exist is a failure.
   void Play(const std::string& stateName, int layer);
