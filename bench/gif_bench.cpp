@@ -24,7 +24,7 @@ TEST(Gif, HundredFrames) {
     const auto shade = static_cast<std::uint8_t>((ToInt(std::hypot(x - 240, y - 135)) / 3 + frame + grain) % 200);
     return Color32{shade, static_cast<std::uint8_t>(255 - shade), 128};
   };
-  const Bytes file = MakeGif(100, 480, 270, rings, "-O2");
+  const Bytes file = MakeGif(100, 480, 270, rings, "--delay 4 -O2");
   ASSERT_TRUE(DecodeWithFlicka(file).back().pixels == DecodeWithGiflib(file).back().pixels);
   ReportAtMost("GIF decoding / giflib", TimeRatio([&] { DecodeWithFlicka(file); }, [&] { DecodeWithGiflib(file); }), 1);
 }

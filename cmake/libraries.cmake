@@ -32,6 +32,7 @@ zarn_find(sqlite sqlite3)
 zarn_find(zip libzip)
 zarn_find(zlib zlib)
 
+zarn_link_by_name(gif gif)
 zarn_link_by_name(polyclipping polyclipping)
 zarn_link_by_name(unibreak unibreak)
 # Their pkg-config files would pull in a second Lua.

@@ -85,20 +85,11 @@ class Parser {
   /// False for an unknown label.
   bool ReadExtension() {
     switch (Byte()) {
-      case kGraphicControl:
-        ReadGraphicControl();
-        return true;
-      case kApplication:
-        ReadApplication();
-        return true;
-      case kPlainText:
-        Take(13);
-        [[fallthrough]];
-      case kComment:
-        SkipSubBlocks();
-        return true;
-      default:
-        return false;
+      case kGraphicControl: ReadGraphicControl(); return true;
+      case kApplication: ReadApplication(); return true;
+      case kPlainText: Take(13); [[fallthrough]];
+      case kComment: SkipSubBlocks(); return true;
+      default: return false;
     }
   }
 
@@ -106,6 +97,7 @@ class Parser {
     Take(1);
     const int flags = Byte(), hundredths = Word(), transparentIndex = Byte();
     Take(1);
+    if (m_gif.controls.size() == kMaxImages) return;
     const int disposal = flags >> 2 & 7;
     GraphicControlExtension& control = m_gif.controls.emplace_back();
     if (disposal <= 3) control.disposal = static_cast<Disposal>(disposal);

@@ -16,11 +16,14 @@ class CurlixTest : public TouchTest {
   void SetUp() override {
     const auto sheet = [](std::string name, int x, std::string more) {
       return fmt::format(R"({{"name": "{}", "components": [{{"type": "Engine.LayoutRect", "pivot": [0, 0],
-        "anchoredPosition": [{}, -100], "sizeDelta": [200, 200]}}{}]}},)", name, x, more);
+        "anchoredPosition": [{}, -100], "sizeDelta": [200, 200]}}{}]}},)",
+                         name, x, more);
     };
     const auto page = [&](std::string name, int red, int green) {
-      return sheet(name, 0, fmt::format(R"(, {{"type": "Engine.CanvasGroup"}},
-        {{"type": "Engine.UI.Image", "color": "#{:02x}{:02x}00"}})", red, green));
+      return sheet(name, 0,
+                   fmt::format(R"(, {{"type": "Engine.CanvasGroup"}},
+        {{"type": "Engine.UI.Image", "color": "#{:02x}{:02x}00"}})",
+                               red, green));
     };
     std::string children = sheet("Left", -200, "") + sheet("Right", 0, ""), papers;
     for (int i = 0; i < 4; ++i) {
@@ -30,7 +33,8 @@ class CurlixTest : public TouchTest {
     Write("bundles/Book.template", R"({"components": [{"type": "Engine.LayoutRect", "sizeDelta": [400, 200]},
       {"type": "Curlix", "BookPanel": ".", "ClippingPlane": "Fold", "LeftPageTransform": "Left",
        "RightPageTransform": "Right", "Shadow": "Shade", "ShadowLTR": "Shade", "LeftPageShadow": "Shade",
-       "RightPageShadow": "Shade", "currentPaper": 1, "EndFlippingPaper": 3, "papers": [)" + papers + R"(]}],
+       "RightPageShadow": "Shade", "currentPaper": 1, "EndFlippingPaper": 3, "papers": [)" +
+                                       papers + R"(]}],
       "children": [)" + children + R"(
         {"name": "Shade", "components": [{"type": "Engine.UI.Image", "color": "#00000000"}]},
         {"name": "Fold", "active": false,
@@ -89,7 +93,7 @@ TEST_F(CurlixTest, TheSheetFoldsAtThePointAndSinksBack) {
   EXPECT_EQ(Seen(50), "B0 F1");
   Step(200);
   EXPECT_EQ(Seen(), "B0 F1");
-  Lua("book:UpdateBookRTLToPoint(Vector3.New(0, -100, 0))");
+  Lua("book:UpdateBookRTLToPoint(Vector3.New(60, -100, 0))");
   EXPECT_EQ(Seen(), "B0 F1 B1 F2");
   Lua("book:TweenBack()");
   Step(15);

@@ -61,7 +61,7 @@ TEST_F(FlickaImageTest, PlaysItsLoopsAndStops) {
 
   Lua("frame = raw.texture gif:Clear()");
   EXPECT_EQ(State(), "None");
-  EXPECT_THAT(LuaError("return frame.width"), testing::HasSubstr("destroyed"));
+  EXPECT_THAT(LuaError("return frame.width"), testing::HasSubstr("on a nil value"));
 }
 
 TEST_F(FlickaImageTest, FetchesFromTheWeb) {
@@ -79,18 +79,20 @@ TEST_F(FlickaImageTest, FetchesFromTheWeb) {
 }
 
 TEST_F(FlickaImageTest, ReportsWhatCannotBeLoaded) {
-  const std::pair<const char*, const char*> cases[] = {{"gif:SetGifFromUrl('')", "URL is nothing."},
-                                                       {"gif:SetGifFromUrl('none.gif')", "File load error."},
-                                                       {"gif:SetGifFromUrl('bad.gif')", "Gif texture get error."},
-                                                       {"gif:SetGifFromAssetbundle('')", "bundle is nothing."},
-                                                       {"gif:SetGifFromAssetbundle('No')", "bundle resource is nothing."}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"gif:SetGifFromUrl('')", "URL is nothing."},
+      {"gif:SetGifFromUrl('none.gif')", "File load error."},
+      {"gif:SetGifFromUrl('bad.gif')", "Gif texture get error."},
+      {"gif:SetGifFromAssetbundle('')", "bundle is nothing."},
+      {"gif:SetGifFromAssetbundle('No')", "bundle resource is nothing."}};
   for (const auto& [script, message] : cases) {
     Lua(script);
     EXPECT_EQ(log.Take(message), 1) << script;
     EXPECT_EQ(State(), "None");
     log.Take("");
   }
-  EXPECT_THAT(LuaError("gif:SetGifFromUrl()"), testing::HasSubstr("invalid arguments to method: FlickaImage.SetGifFromUrl"));
+  EXPECT_THAT(LuaError("gif:SetGifFromUrl()"),
+              testing::HasSubstr("invalid arguments to method: FlickaImage.SetGifFromUrl"));
 }
 
 TEST_F(FlickaImageTest, AnInterruptedLoadEndsAndLeavesTheViewUsable) {

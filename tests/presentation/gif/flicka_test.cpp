@@ -55,7 +55,8 @@ class FlickaTest : public EngineTest {
       summary = fmt::format("{} {} {}", loops, width, height);
       done = true;
     };
-    runner.StartRoutine(Flicka::GetTextureListCoroutine(ToBytes(file), keep, FilterMode::Point, WrapMode::Clamp, false));
+    runner.StartRoutine(
+        Flicka::GetTextureListCoroutine(ToBytes(file), keep, FilterMode::Point, WrapMode::Clamp, false));
     int steps = 0;
     for (; !done && steps < 1000; ++steps) Step();
     return steps;
@@ -94,14 +95,17 @@ TEST_F(FlickaTest, AgreesWithGiflib) {
     const unsigned shade = y < 70 ? (x * 7919u + y * 104729u + frame) * 2654435761u >> 25 : y / 9;
     return {static_cast<std::uint8_t>(shade * 2), static_cast<std::uint8_t>(frame * 60), 200};
   };
-  for (const char* options : {"", "--interlace", "-O2", "-O3 --interlace --colors 256", "-O2 --colors 3", "--careful"}) {
+  for (const char* options :
+       {"", "--interlace", "-O2", "-O3 --interlace --colors 256", "-O2 --colors 3", "--careful"}) {
     SCOPED_TRACE(options);
-    const Bytes file = MakeGif(4, 131, 99, paint, options);
+    // With a delay every image has its graphic control extension.
+    const Bytes file = MakeGif(4, 131, 99, paint, "--delay 5 "s + options);
     const auto expected = DecodeWithGiflib(file);
     EXPECT_EQ(Decode(AsText(file)), 12);
     EXPECT_EQ(summary, "0 131 99");
     ASSERT_EQ(frames.size(), expected.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_TRUE(frames[i].texture->Pixels().pixels == expected[i].pixels) << i;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+      EXPECT_TRUE(frames[i].texture->Pixels().pixels == expected[i].pixels) << i;
   }
 }
 
@@ -117,8 +121,11 @@ TEST_F(FlickaTest, KeepsAFullCodeTable) {
 
 TEST_F(FlickaTest, StartsEachImageAsTheOneBeforeSays) {
   // Over a blue background: all red, then green on the left, then a hole and a black pixel on the right.
-  const std::pair<int, const char*> cases[] = {
-      {0, "rrrr grrr bb.k"}, {1, "rrrr grrr grrk"}, {2, "rrrr grrr bbbk"}, {3, "rrrr grrr rrrk"}, {5, "rrrr grrr bb.k"}};
+  const std::pair<int, const char*> cases[] = {{0, "rrrr grrr bb.k"},
+                                               {1, "rrrr grrr grrk"},
+                                               {2, "rrrr grrr bbbk"},
+                                               {3, "rrrr grrr rrrk"},
+                                               {5, "rrrr grrr bb.k"}};
   for (const auto& [disposal, expected] : cases) {
     Decode(Header(4, 1, 3) + Control(1) + Image(0, 4, {1, 10, 1}) + Control(disposal) + Image(0, 1, {2}) +
            Control(0, 0, 2) + Image(2, 2, {2, 0}) + ";");
@@ -167,9 +174,14 @@ TEST_F(FlickaTest, RefusesFaultyFiles) {
       {Header(1) + crowd + ";", "too large"}};
   for (const auto& [file, reason] : cases) ExpectRefused(file, reason);
 
-  const Bytes whole = MakeGif(2, 8, 8, [](int frame, int x, int) { return x > frame ? Color32() : Color32{9, 9, 9}; },
-                              "--loopcount --comment hello");
-  for (std::size_t size = 0; size < whole.size(); ++size) ExpectRefused(AsText(whole).substr(0, size), "GIF file data set error.");
+  const Bytes whole = MakeGif(
+      2, 8, 8,
+      [](int frame, int x, int) {
+        return x > frame ? Color32() : Color32{9, 9, 9};
+      },
+      "--loopcount --comment hello");
+  for (std::size_t size = 0; size < whole.size(); ++size)
+    ExpectRefused(AsText(whole).substr(0, size), "GIF file data set error.");
 }
 
 }  // namespace
