@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "game_data.h"
 #include "platform/base/cipher.h"
 #include "platform/base/compression.h"
 #include "platform/base/failure.h"
@@ -42,25 +43,11 @@ Ref<WireObject> Echo(const Ref<WireObject>& parameters, std::string_view aesKey)
   return wrapper;
 }
 
-/// The sample stores nothing, so every player has the same.
-Ref<WireObject> Profile() {
-  const auto profile = ObjectOf("rank", std::string("Lamplighter"));
-  profile->Put("level", 12);
-  profile->Put("coins", 2450);
-  profile->Put("gems", 36);
-  return profile;
-}
-
 Bytes AnswerRequest(const WireObject& request, std::string_view aesKey) {
   const auto command = request.Get<std::string>("cmd");
   Ref<WireObject> answer;
   try {
-    if (command == "echo")
-      answer = Echo(request.Get<Ref<WireObject>>("params"), aesKey);
-    else if (command == "profile")
-      answer = Profile();
-    else
-      Fail("unknown command");
+    answer = command == "echo" ? Echo(request.Get<Ref<WireObject>>("params"), aesKey) : GameData(command);
   } catch (const std::exception& failure) {
     answer = ObjectOf("error", std::string(failure.what()));
   }

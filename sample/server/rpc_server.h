@@ -6,7 +6,7 @@
 namespace Sample {
 
 /// A game server on loopback, on a thread of its own. Any user name that is not empty logs in, and the command "echo"
-/// answers with the request's own parameters; "profile" feeds the sample's screen. docs/game_server.md defines the
+/// answers with the request's own parameters; `GameData` answers the others. docs/game_server.md defines the
 /// protocol.
 class RpcServer {
  public:

@@ -1,4 +1,4 @@
-// The screens "Update", "Account" and "Workshop", as a player works them.
+// The screens that need a server, and the workshop, as a player works them.
 
 #include <filesystem>
 
@@ -99,6 +99,18 @@ TEST_F(ServiceScreensTest, TheAccountWorksWithoutAServerAndFindsItLater) {
   Finger().Tap(Finger::On("Buttons/Ad"));
   Open("Menu");
   Step(20);
+}
+
+TEST_F(ServiceScreensTest, TheListsFetchTheirRows) {
+  Open("Mail");
+  StepUntil("view.notice.text:find('cannot be reached')");
+
+  // The mail's answer comes after its screen has gone, and must not be taken for the bag's.
+  StartServer();
+  Open("Mail");
+  Open("Bag");
+  StepUntil("view.fetch.isDone");
+  EXPECT_EQ(Eval("#view.items, view.title.text"), "238 Moon leaf");
 }
 
 TEST_F(ServiceScreensTest, TheWorkshopAnswersEveryGesture) {

@@ -64,6 +64,18 @@ function Server.Ask(command, parameters)
   return request.answer
 end
 
+-- For a screen with a label `notice`, which tells of the wait or the failure. `show(view, answer)` is called only if
+-- the screen is still open. Gives the routine.
+function Server.Fill(view, command, show)
+  view.notice.text = "One moment..."
+  return StartRoutine(function()
+    local answer, failure = Server.Ask(command)
+    if not Engine.Object.IsAlive(view) then return end
+    view.notice.text = failure or ""
+    if answer then show(view, answer) end
+  end)
+end
+
 function Server.Close() drop(UNREACHABLE) end
 
 -- Later requests are made as this user.
