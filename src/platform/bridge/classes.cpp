@@ -107,6 +107,15 @@ void Classes::Preload(const Type& type, void (*open)(State&)) {
   lua_getfield(m_lua, -1, "table");
   lua_pushcclosure(m_lua, Guarded<OpenOnRequire>, 1);
   lua_setfield(m_lua, -3, described.name.c_str());
+
+  // The module that the class will stand in can be required too.
+  if (const auto dot = described.name.find('.'); dot != std::string::npos) {
+    lua_pushcfunction(m_lua, [](lua_State* L) {
+      lua_getglobal(L, luaL_checkstring(L, 1));
+      return 1;
+    });
+    lua_setfield(m_lua, -3, described.name.substr(0, dot).c_str());
+  }
   lua_pop(m_lua, 3);
 }
 

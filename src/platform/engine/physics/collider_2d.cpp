@@ -11,8 +11,12 @@ namespace Engine {
 STORED_BASE(Collider2D);
 STORED_TYPE(BoxCollider2D);
 STORED_TYPE(PolygonCollider2D);
+STORED_TYPE(CircleCollider2D);
+STORED_TYPE(EdgeCollider2D);
 
-void Collider2D::Describe(Fields<Collider2D>& fields) { fields.Add("offset", &Collider2D::offset); }
+void Collider2D::Describe(Fields<Collider2D>& fields) {
+  fields.Add("offset", &Collider2D::offset).Add("isTrigger", &Collider2D::isTrigger);
+}
 
 void Collider2D::OnEnable() { Service<ColliderPresses>().Add(*this); }
 
@@ -56,5 +60,9 @@ bool PolygonCollider2D::ShapeContains(Vector2 point) const {
   }
   return inside;
 }
+
+void CircleCollider2D::Describe(Fields<CircleCollider2D>& fields) { fields.Add("radius", &CircleCollider2D::radius); }
+
+void EdgeCollider2D::Describe(Fields<EdgeCollider2D>& fields) { fields.Add("points", &EdgeCollider2D::points); }
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ class Collider2D : public Component {
 
   /// Moves the shape within the object's space.
   Vector2 offset{0};
+  /// Marks an area to be noticed rather than an obstacle. Only scripts heed it.
+  bool isTrigger = false;
 
  private:
   virtual bool ShapeContains(Vector2 point) const = 0;
@@ -48,6 +50,29 @@ class PolygonCollider2D : public Collider2D {
 
   /// The outline, which closes by itself.
   std::vector<Vector2> points;
+};
+
+class CircleCollider2D : public Collider2D {
+  OBJECT(Collider2D, "Engine.CircleCollider2D");
+
+  static void Describe(Fields<CircleCollider2D>& fields);
+
+  float radius = 0.5f;
+
+ private:
+  bool ShapeContains(Vector2 point) const override { return glm::length(point) <= radius; }
+};
+
+/// A line through points. It has no inside, and so cannot be pressed.
+class EdgeCollider2D : public Collider2D {
+  OBJECT(Collider2D, "Engine.EdgeCollider2D");
+
+  static void Describe(Fields<EdgeCollider2D>& fields);
+
+  std::vector<Vector2> points;
+
+ private:
+  bool ShapeContains(Vector2) const override { return false; }
 };
 
 }  // namespace Engine
