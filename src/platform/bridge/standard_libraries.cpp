@@ -7,7 +7,7 @@
 namespace Bridge {
 namespace {
 
-constexpr const char* kGuard = "guardRecursion";
+constexpr const char* kHelpers = "libraries";
 
 constexpr std::string_view kAdjustLibraries = R"lua(
 local loadScript, log, logException, checkStackRoom = ...
@@ -55,13 +55,31 @@ function coroutine.resume(...)
   return resume(...)
 end
 
--- An error that leaves a finaliser lands wherever the collector happened to run, which compiled code does not survive.
--- So a script gets a stand-in for the metatable, through which its finaliser is put in protected.
-local rawProxy, getmetatable, setmetatable, traceback, xpcall = newproxy, getmetatable, setmetatable, debug.traceback, xpcall
+-- The collector runs in the middle of anything: compiled code does not survive an error there, nor the host a change to
+-- what it is handing over. So a script gets a stand-in for the metatable, and its finaliser is merely noted as due.
+local rawCollect, rawProxy, getmetatable, setmetatable = collectgarbage, newproxy, getmetatable, setmetatable
+local traceback, xpcall = debug.traceback, xpcall
+local due = {}
 
-local function finalise(finaliser, proxy)
-  local ok, message = xpcall(finaliser, traceback, proxy)
-  if not ok then logException(tostring(message)) end
+local function runFinalisers(...)
+  if not due[1] then return ... end
+  local batch = due
+  due = {}
+  for i = 1, #batch do
+    local ok, message = xpcall(batch[i].finaliser, traceback, batch[i].proxy)
+    if not ok then logException(tostring(message)) end
+  end
+  return ...
+end
+
+function collectgarbage(...) return runFinalisers(rawCollect(...)) end
+
+-- Older than any of the scripts', and so the last to be finalised when the interpreter closes.
+local closing = rawProxy(true)
+getmetatable(closing).__gc = runFinalisers
+
+local function deferred(finaliser)
+  return function(proxy) due[#due + 1] = { finaliser = finaliser, proxy = proxy } end
 end
 
 function newproxy(kind)
@@ -72,7 +90,7 @@ function newproxy(kind)
     __index = assigned,
     __newindex = function(_, key, value)
       assigned[key] = value
-      meta[key] = key == "__gc" and value and function(self) pcall(finalise, value, self) end or value
+      meta[key] = key == "__gc" and value and deferred(value) or value
     end,
   })
   return proxy
@@ -89,7 +107,8 @@ package.loaded.ffi, package.loadlib = nil, nil
 for _, name in ipairs({ "ffi", "jit.profile", "jit.util", "string.buffer" }) do package.preload[name] = nil end
 debug.getregistry, debug.getmetatable, debug.setmetatable, debug.setlocal = nil, nil, nil, nil
 
-return guard, ffi
+-- The interpreter goes on using what the hidden module holds.
+return { guard = guard, runFinalisers = runFinalisers, kept = { ffi, closing } }
 )lua";
 
 int LoadScript(lua_State* L) { return State::Running().LoadFile(L, Check<std::string>(L, 1)) ? 1 : 0; }
@@ -105,6 +124,12 @@ int CheckRoom(lua_State*) {
   return 0;
 }
 
+void PushHelper(lua_State* L, const char* name) {
+  lua_getfield(L, LUA_REGISTRYINDEX, kHelpers);
+  lua_getfield(L, -1, name);
+  lua_replace(L, -2);
+}
+
 }  // namespace
 
 void OpenStandardLibraries(lua_State* L) {
@@ -114,17 +139,20 @@ void OpenStandardLibraries(lua_State* L) {
   lua_pushcfunction(L, Guarded<LogLine<LogType::Log>>);
   lua_pushcfunction(L, Guarded<LogLine<LogType::Exception>>);
   lua_pushcfunction(L, Guarded<CheckRoom>);
-  lua_call(L, 4, 2);
-  // The interpreter goes on using what the hidden module holds.
-  luaL_ref(L, LUA_REGISTRYINDEX);
-  lua_setfield(L, LUA_REGISTRYINDEX, kGuard);
+  lua_call(L, 4, 1);
+  lua_setfield(L, LUA_REGISTRYINDEX, kHelpers);
 }
 
 void GuardRecursion(lua_State* L, const char* name) {
-  lua_getfield(L, LUA_REGISTRYINDEX, kGuard);
+  PushHelper(L, "guard");
   lua_getfield(L, -2, name);
   lua_call(L, 1, 1);
   lua_setfield(L, -2, name);
+}
+
+void RunFinalisers(lua_State* L) {
+  PushHelper(L, "runFinalisers");
+  lua_call(L, 0, 0);
 }
 
 }  // namespace Bridge

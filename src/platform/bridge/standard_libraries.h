@@ -12,4 +12,7 @@ void OpenStandardLibraries(lua_State* L);
 /// before it uses up the machine's stack, which the interpreter does not watch.
 void GuardRecursion(lua_State* L, const char* name);
 
+/// Runs the scripts' finalisers that have come due. They wait for this or for `collectgarbage`; an error is logged.
+void RunFinalisers(lua_State* L);
+
 }  // namespace Bridge

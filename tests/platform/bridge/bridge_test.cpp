@@ -197,12 +197,24 @@ TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {
   EXPECT_EQ(Bridge::State::Find(), nullptr);
 }
 
-TEST_F(BridgeTest, AFinaliserThatFailsIsLoggedEvenUnderCompiledCode) {
+TEST_F(BridgeTest, FinalisersWaitForASafeMomentAndMayFail) {
   Lua(R"(
     for i = 1, 50 do getmetatable(newproxy(true)).__gc = function() error("finaliser broke") end end
-    for i = 1, 300000 do garbage = { i } end
+    for i = 1, 300000 do garbage = { i } end)");
+  EXPECT_EQ(log.Take("finaliser broke"), 0);
+  Step();
+  const int afterUpdate = log.Take("finaliser broke");
+  EXPECT_GT(afterUpdate, 0);
+
+  Lua(R"(
+    getmetatable(newproxy(true)).__gc = function() note("collected") end
+    last = newproxy(true)
+    getmetatable(last).__gc = function() print("at the close") end
     collectgarbage())");
-  EXPECT_EQ(log.Take("finaliser broke"), 50);
+  EXPECT_EQ(Notes(), "collected");
+  EXPECT_EQ(afterUpdate + log.Take("finaliser broke"), 50);
+  application.reset();
+  EXPECT_EQ(log.Take("at the close"), 1);
 }
 
 TEST_F(BridgeTest, DroppedBytesDoNotPileUpWithinAFrame) {
