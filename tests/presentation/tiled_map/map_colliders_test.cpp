@@ -116,7 +116,7 @@ TEST_F(MapTest, NoNumberAndNoLostObjectCrashesALoadedMap) {
         pcall(map.WorldPointToTileIndex, map, Vector2.New(n, n))
         pcall(map.GenerateTileCollisions, map, false, false, n, n)
         pcall(pattern.Clone, pattern, Vector2.New(n, n))
-        pcall(pattern.CreateTileObject, pattern:Clone(), "", nil, "", n, Vector3.New(n, n, n), {}, n)
+        pcall(function() pattern:Clone():CreateTileObject("", nil, "", n, Vector3.New(n, n, n), {}, n) end)
         for _, object in ipairs(objects) do
           for _, kind in ipairs({ "", "Box", "Ellipse", "Polygon", "Polyline" }) do
             pcall(map["Generate" .. kind .. "Collider"], map, object, n == 1, false, n, n)

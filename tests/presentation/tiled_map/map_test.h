@@ -42,6 +42,9 @@ class MapTest : public HostTest {
       end)");
   }
 
+  // Tile sets and map objects are meant to be opaque.
+  ~MapTest() override { log.Take("has no binding of its own"); }
+
   void WritePicture(std::string_view name, const Engine::Bitmap& picture) {
     Write(name, AsText(Engine::EncodePng(picture)));
   }
