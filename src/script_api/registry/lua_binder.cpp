@@ -21,7 +21,7 @@ void (*const kBindings[])(State&) = {
     BindRichText,
     VOREL_WRAPS(REGISTER)
     TAMREL_WRAPS(REGISTER)
-    BindSkeleton, BindSkeletonExtensions, BindPuppet,
+    BindSkeleton, BindSkeletonExtensions,
     BindWire,
     BindImageEffects, BindUIEffects,
     PreloadRareClasses,
@@ -33,9 +33,7 @@ void (*const kBindings[])(State&) = {
 void LuaBinder::Bind(State& state) {
   const Stopwatch stopwatch;
   state.Protect([&](lua_State*) {
-    for (const auto bind : kBindings) {
-      if (bind) bind(state);
-    }
+    for (const auto bind : kBindings) bind(state);
   });
   Log::Info("Register lua type cost time: {}", static_cast<float>(stopwatch.Seconds()));
 }

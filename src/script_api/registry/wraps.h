@@ -136,9 +136,9 @@
 using Bridge::Opt;
 using Bridge::State;
 
-#define DECLARE_WRAP(Wrap)                 \
-  struct Wrap {                            \
-    [[gnu::weak]] static void Register(State& state); \
+#define DECLARE_WRAP(Wrap)              \
+  struct Wrap {                         \
+    static void Register(State& state); \
   };
 GLOBAL_WRAPS(DECLARE_WRAP)
 ZARN_WRAPS(DECLARE_WRAP)
@@ -149,38 +149,37 @@ TAMREL_WRAPS(DECLARE_WRAP)
 /// The bindings of the platform, subject by subject.
 namespace PlatformBindings {
 
-[[gnu::weak]] void BindTween(State& state);
-[[gnu::weak]] void BindScene(State& state);
-[[gnu::weak]] void BindApplication(State& state);
-[[gnu::weak]] void BindAssets(State& state);
-[[gnu::weak]] void BindDevice(State& state);
-[[gnu::weak]] void BindRendering(State& state);
-[[gnu::weak]] void BindCanvas(State& state);
-[[gnu::weak]] void BindLayout(State& state);
-[[gnu::weak]] void BindText(State& state);
-[[gnu::weak]] void BindWidgets(State& state);
-[[gnu::weak]] void BindEventSystem(State& state);
-[[gnu::weak]] void BindAudio(State& state);
-[[gnu::weak]] void BindAnimation(State& state);
-[[gnu::weak]] void BindParticles(State& state);
-[[gnu::weak]] void BindPhysics(State& state);
-[[gnu::weak]] void BindVideo(State& state);
-[[gnu::weak]] void BindWebView(State& state);
-[[gnu::weak]] void BindRichText(State& state);
-[[gnu::weak]] void BindSkeleton(State& state);
-[[gnu::weak]] void BindPuppet(State& state);
-[[gnu::weak]] void BindWire(State& state);
-[[gnu::weak]] void BindImageEffects(State& state);
-[[gnu::weak]] void BindUIEffects(State& state);
+void BindTween(State& state);
+void BindScene(State& state);
+void BindApplication(State& state);
+void BindAssets(State& state);
+void BindDevice(State& state);
+void BindRendering(State& state);
+void BindCanvas(State& state);
+void BindLayout(State& state);
+void BindText(State& state);
+void BindWidgets(State& state);
+void BindEventSystem(State& state);
+void BindAudio(State& state);
+void BindAnimation(State& state);
+void BindParticles(State& state);
+void BindPhysics(State& state);
+void BindVideo(State& state);
+void BindWebView(State& state);
+void BindRichText(State& state);
+void BindSkeleton(State& state);
+void BindWire(State& state);
+void BindImageEffects(State& state);
+void BindUIEffects(State& state);
 
 /// The members that the host adds to the platform's classes.
-[[gnu::weak]] void BindTransformExtensions(State& state);
-[[gnu::weak]] void BindLayoutRectExtensions(State& state);
-[[gnu::weak]] void BindButtonExtensions(State& state);
-[[gnu::weak]] void BindGraphicExtensions(State& state);
-[[gnu::weak]] void BindSkeletonExtensions(State& state);
+void BindTransformExtensions(State& state);
+void BindLayoutRectExtensions(State& state);
+void BindButtonExtensions(State& state);
+void BindGraphicExtensions(State& state);
+void BindSkeletonExtensions(State& state);
 
 /// Only announces the classes that are bound when a script first needs them.
-[[gnu::weak]] void PreloadRareClasses(State& state);
+void PreloadRareClasses(State& state);
 
 }  // namespace PlatformBindings

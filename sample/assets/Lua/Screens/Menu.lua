@@ -18,7 +18,6 @@ Menu.places = {
   { screen = "Update", icon = "download" },
   { screen = "Settings", icon = "gear" },
 }
-for i = #Menu.places, 1, -1 do if not loadfile("Screens/" .. Menu.places[i].screen) then table.remove(Menu.places, i) end end
 
 local COLUMNS = 7
 
