@@ -108,6 +108,7 @@ TEST_F(PuppetTest, FaultyModelsAreNamedAndNotDrawn) {
   Show("left:Play('Red') right:Play('Blue')");
   EXPECT_EQ(log.Take("Broken: \"eye\": there is no texture 1"), 1);
   EXPECT_EQ(log.Take("\"NoPaint\" is missing"), 1);
+  EXPECT_EQ(log.Take("Square: \"square\": its texture 0 is missing"), 1);
   EXPECT_EQ(Span(kRed).second + Span({}).second, 0);
   EXPECT_THAT(LuaError("left:UpdateMotion('Broken')"), HasSubstr("Broken: "));
 }

@@ -1,6 +1,6 @@
 #include "platform/engine/device/screen.h"
 #include "platform/engine/render/image_codec.h"
-#include "platform/packages/skeleton/skeleton_data.h"
+#include "platform/packages/skeleton/animation_state.h"
 #include "rig/host_test.h"
 
 using namespace Engine;
@@ -61,7 +61,7 @@ TEST_F(SkeletonTest, TellsTheLifeOfEachEntry) {
 
 TEST_F(SkeletonTest, SetRegistersOnceAndCallbacksMayDoTheirWorst) {
   Lua(R"(local function done() note("done") end
-         state:SetComplete(done) state:SetComplete(done)
+         state:AddComplete(done) state:AddComplete(done) state:SetComplete(done) state:SetComplete(done)
          state:SetAnimation(0, "Rest", false))");
   Step(3, 0.25f);
   EXPECT_EQ(Notes(), "done");
@@ -95,6 +95,21 @@ TEST_F(SkeletonTest, TheSorterPutsHigherObjectsBehindAndDropsDestroyedOnes) {
 }
 
 using SkeletonDataTest = EngineTest;
+
+TEST_F(SkeletonDataTest, AFloodOfEventsIsToldInItsOwnFrame) {
+  const std::string event = R"({"time": 0, "name": "Step"})";
+  std::string events = event;
+  for (int i = 1; i < 3000; ++i) events += "," + event;
+  const Json json =
+      Json::Parse(fmt::format(R"({{"texture": "T", "animations": {{"Run": {{"events": [{}]}}}}}})", events));
+  const auto state = New<Skeleton::AnimationState>(
+      New<Skeleton::SkeletonData>(json, [](const Type&, const std::string&) { return New<Texture>(8, 8); }));
+  int told = 0;
+  state->OnEvent() = [&](const auto&, const auto&) { ++told; };
+  state->SetAnimation(0, "Run", false);
+  state->Advance(0.1f);
+  EXPECT_EQ(told, 3000);
+}
 
 TEST_F(SkeletonDataTest, MalformedDataIsRefused) {
   const std::pair<const char*, const char*> cases[] = {

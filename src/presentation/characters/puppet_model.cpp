@@ -25,7 +25,7 @@ void PuppetModel::Awake() {
     if (m_textures.emplace_back(AssetsUtils::LoadTexture2D(path))) {
       m_heldPaths.push_back(path);
     } else {
-      Log::Error("{}: the texture \"{}\" is missing, and its layers are left out", Name(), path);
+      Log::Error("{}: the texture \"{}\" is missing", Name(), path);
     }
   }
 }

@@ -19,8 +19,6 @@ struct NextEmitter {
   int id = 0;
 };
 
-float SampleNumber(float from, float to) { return Service<Random>().Between(from, to); }
-
 }  // namespace
 
 STORED_TYPE(RewardEmitter);
@@ -49,7 +47,7 @@ void RewardEmitter::Describe(Fields<RewardEmitter>& fields) {
       .Add("m_maxArriveAcceleration", &RewardEmitter::maxArriveAcceleration);
 }
 
-RewardEmitter& RewardEmitter::Create(const SceneObject& prefab) {
+void RewardEmitter::Create(const SceneObject& prefab, const std::function<void(RewardEmitter&)>& callback) {
   prefab.RequireComponent<RewardEmitter>();
   SceneObject& layer = *Require(UIRoot2d::GetInstance()).lowPriorityLayer;
   SceneObject& object = Zarn::AssetsUtils::NewSceneObject(prefab);
@@ -57,26 +55,31 @@ RewardEmitter& RewardEmitter::Create(const SceneObject& prefab) {
   object.SetParent(&layer, false);
   RewardEmitter& emitter = object.RequireComponent<RewardEmitter>();
   emitter.editMode = false;
-  return emitter;
+  if (callback) callback(emitter);
 }
 
-void RewardEmitter::Show(const SceneObject& prefab, const Camera& worldCamera, Camera& uiCamera, Vector3 startPos,
-                         Vector3 endPos, Ref<Sprite> sprite, Listeners listeners) {
+void RewardEmitter::Show(const SceneObject& prefab, const Camera* worldCamera, Camera& uiCamera, Vector3 startPos,
+                         Vector3 endPos, Ref<Sprite> sprite, CountCallback onFirstArrived, CountCallback onArrived,
+                         CountCallback onTotal) {
   const Transform& canvas = Require(SceneObject::Find("2dUICanvas")).GetTransform();
-  const auto start = ScreenPointToLocalPoint(canvas, worldCamera.WorldToScreenPoint(startPos), &uiCamera);
+  const auto start = ScreenPointToLocalPoint(canvas, Require(worldCamera).WorldToScreenPoint(startPos), &uiCamera);
 
-  RewardEmitter& emitter = Create(prefab);
-  if (!emitter.uiCamera) emitter.uiCamera = &uiCamera;
-  emitter.Init(endPos, std::move(sprite));
-  emitter.totalCount = Service<Random>().Integer(emitter.minCount, emitter.maxCount);
-  emitter.GetTransform().SetLocalPosition({start.value_or(Vector2(0)), 0});
-  emitter.m_listeners = std::move(listeners);
-  emitter.m_listeners.onTotal(emitter.totalCount);
+  Create(prefab, [&](RewardEmitter& emitter) {
+    if (!emitter.uiCamera) emitter.uiCamera = &uiCamera;
+    emitter.Init(endPos, std::move(sprite));
+    emitter.totalCount = Service<Random>().Integer(emitter.minCount, emitter.maxCount);
+    emitter.GetTransform().SetLocalPosition({start.value_or(Vector2(0)), 0});
+    emitter.m_onFirstArrived = std::move(onFirstArrived);
+    emitter.m_onArrived = std::move(onArrived);
+    onTotal(emitter.totalCount);
+  });
 }
 
-void RewardEmitter::ShowFromUI(const SceneObject& prefab, Camera& uiCamera, Vector3 startPos, Vector3 endPos,
-                               Ref<Sprite> sprite, Listeners listeners) {
-  Show(prefab, uiCamera, uiCamera, startPos, endPos, std::move(sprite), std::move(listeners));
+void RewardEmitter::ShowFromUI(const SceneObject& prefab, const Camera*, Camera& uiCamera, Vector3 startPos,
+                               Vector3 endPos, Ref<Sprite> sprite, CountCallback onFirstArrived,
+                               CountCallback onArrived, CountCallback onTotal) {
+  Show(prefab, &uiCamera, uiCamera, startPos, endPos, std::move(sprite), std::move(onFirstArrived),
+       std::move(onArrived), std::move(onTotal));
 }
 
 void RewardEmitter::Init(Vector3 endPos, Ref<Sprite> sprite) {
@@ -84,18 +87,33 @@ void RewardEmitter::Init(Vector3 endPos, Ref<Sprite> sprite) {
   itemSprite = std::move(sprite);
 }
 
+void RewardEmitter::Reset() {
+  Service<NextEmitter>().id = 0;
+  for (const RewardParticle& particle : std::exchange(m_particles, {})) Destroy(particle.icon.Get());
+  m_emitted = 0;
+  totalCount = kUsualTotal;
+}
+
+float RewardEmitter::SampleNumber(float from, float to) { return Service<Random>().Between(from, to); }
+
+Vector3 RewardEmitter::SampleDirection(float begin, float end) {
+  const float angle = SampleNumber(begin, end);
+  return {std::cos(angle), std::sin(angle), 0};
+}
+
 void RewardEmitter::Start() { GetSceneObject().SetSiblingIndex(0); }
 
 void RewardEmitter::FixedUpdate() {
-  if ((editMode ? std::ssize(m_particles) : m_emitted) < totalCount) EmitReward();
+  EmitReward();
   Aging(Time::kFixedDeltaTime);
   Kinematics(Time::kFixedDeltaTime);
   if (editMode || m_emitted < totalCount || !m_particles.empty()) return;
-  Service<NextEmitter>().id = 0;
+  Reset();
   DestroyImmediate(this);
 }
 
 void RewardEmitter::EmitReward() {
+  if ((editMode ? std::ssize(m_particles) : m_emitted) >= totalCount) return;
   if (!rewardImg || !rewardImg->GetComponent<Image>()) {
     SetEnabled(false);
     Fail("the rewardImg of \"{}\" is no object with an image", Name());
@@ -105,8 +123,8 @@ void RewardEmitter::EmitReward() {
   icon.SetParent(&GetSceneObject(), false);
 
   RewardParticle& particle = m_particles.emplace_back(RewardParticle{.icon = &icon});
-  const float angle = glm::radians(SampleNumber(minStartAngle, maxStartAngle));
-  particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0) * SampleNumber(minStartVelocity, maxStartVelocity);
+  particle.velocity = SampleDirection(AngleToRadians(minStartAngle), AngleToRadians(maxStartAngle));
+  particle.velocity *= SampleNumber(minStartVelocity, maxStartVelocity);
   for (int axis = 0; axis < 3; ++axis)
     particle.acceleration[axis] = SampleNumber(minStartAcceleration[axis], maxStartAcceleration[axis]);
   particle.life = SampleNumber(minLife, maxLife) / 1000;
@@ -122,8 +140,8 @@ void RewardEmitter::Aging(float seconds) {
     if (particle.phase == Finished || (particle.phase == Flight && isNear)) {
       Destroy(particle.icon.Get());
       m_particles.erase(m_particles.begin() + i);
-      if (i == 0) m_listeners.onFirstArrived(underWay);
-      m_listeners.onArrived(underWay);
+      if (i == 0) m_onFirstArrived(underWay);
+      m_onArrived(underWay);
       continue;
     }
     ++i;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/callback.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite.h"
@@ -7,6 +9,8 @@
 /// One icon on its way, in the emitter's space. It bursts out, flies to the end point, and is finished.
 struct RewardParticle {
   enum class Phase { Burst, Flight, Finished };
+
+  void Reset() { *this = {}; }
 
   Phase phase = Phase::Burst;
   Vector3 position{0};
@@ -24,31 +28,43 @@ struct RewardParticle {
 class RewardEmitter : public Engine::Component {
   OBJECT(Component, "RewardEmitter");
 
-  using CountCallback = Callback<void(int)>;
+  static constexpr int kUsualTotal = 8;
 
-  /// The callbacks of a burst. The first two are told how many icons were under way when the step began.
-  struct Listeners {
-    /// When the oldest icon under way arrives, before `onArrived`.
-    CountCallback onFirstArrived;
-    CountCallback onArrived;
-    /// At once, with the number of icons that there will be.
-    CountCallback onTotal;
-  };
+  using CountCallback = Callback<void(int)>;
 
   static void Describe(Engine::Fields<RewardEmitter>& fields);
 
-  /// A copy of the template in the interface's lowest layer, with its edit mode off.
-  static RewardEmitter& Create(const Engine::SceneObject& prefab);
+  /// Puts a copy of the template, with its edit mode off, in the interface's lowest layer and hands it to `callback`.
+  static void Create(const Engine::SceneObject& prefab, const std::function<void(RewardEmitter&)>& callback);
   /// A burst from a point that `worldCamera` sees to a point of the interface. A template that has no interface camera
   /// of its own takes the one given.
-  static void Show(const Engine::SceneObject& prefab, const Engine::Camera& worldCamera, Engine::Camera& uiCamera,
-                   Vector3 startPos, Vector3 endPos, Ref<Engine::Sprite> sprite, Listeners listeners);
-  /// The same from a point of the interface.
-  static void ShowFromUI(const Engine::SceneObject& prefab, Engine::Camera& uiCamera, Vector3 startPos, Vector3 endPos,
-                         Ref<Engine::Sprite> sprite, Listeners listeners);
+  ///
+  /// `onTotal` is told at once how many icons there will be. `onArrived` comes with each arrival, after
+  /// `onFirstArrived` if it is that of the oldest icon under way; both are told how many were when the step began.
+  static void Show(const Engine::SceneObject& prefab, const Engine::Camera* worldCamera, Engine::Camera& uiCamera,
+                   Vector3 startPos, Vector3 endPos, Ref<Engine::Sprite> sprite, CountCallback onFirstArrived,
+                   CountCallback onArrived, CountCallback onTotal);
+  /// The same from a point of the interface; `worldCamera` is not used.
+  static void ShowFromUI(const Engine::SceneObject& prefab, const Engine::Camera* worldCamera, Engine::Camera& uiCamera,
+                         Vector3 startPos, Vector3 endPos, Ref<Engine::Sprite> sprite, CountCallback onFirstArrived,
+                         CountCallback onArrived, CountCallback onTotal);
 
   /// `endPos` is a point of the world, as `uiCamera` sees it.
   void Init(Vector3 endPos, Ref<Engine::Sprite> sprite);
+  /// Removes the icons under way and begins again with the usual total. The emitters' names start anew too.
+  void Reset();
+
+  /// What each fixed step does, in this order: emit an icon if one is due, end phases, and move.
+  void EmitReward();
+  void Aging(float seconds);
+  void Kinematics(float seconds);
+  /// Begins the icon's flight.
+  void SampleBackedParam(RewardParticle& particle);
+
+  static float AngleToRadians(float degrees) { return glm::radians(degrees); }
+  /// Their chances come from the application's shared `Random`. The direction's bounds are in radians.
+  static float SampleNumber(float from, float to);
+  static Vector3 SampleDirection(float begin, float end);
 
   const std::vector<RewardParticle>& Particles() const { return m_particles; }
 
@@ -63,7 +79,7 @@ class RewardEmitter : public Engine::Component {
   /// A preview, which keeps `totalCount` icons under way for ever.
   bool editMode = true;
 
-  int totalCount = 8;
+  int totalCount = kUsualTotal;
   /// `Show` draws the total from these, short of the greater.
   int minCount = 8, maxCount = 8;
   /// The burst: degrees, units per second, and milliseconds.
@@ -79,13 +95,7 @@ class RewardEmitter : public Engine::Component {
   void Start() override;
   void FixedUpdate() override;
 
-  void EmitReward();
-  void Aging(float seconds);
-  void Kinematics(float seconds);
-  /// Begins the icon's flight.
-  void SampleBackedParam(RewardParticle& particle);
-
-  Listeners m_listeners;
+  CountCallback m_onFirstArrived, m_onArrived;
   /// In the order of their emission.
   std::vector<RewardParticle> m_particles;
   int m_emitted = 0;

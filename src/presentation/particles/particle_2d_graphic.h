@@ -14,9 +14,10 @@ class Particle2DGraphic : public Engine::Graphic, public Particle2DHost {
 
  private:
   void Start() override;
-  void LateUpdate() override { UpdateParticles(GetColor()); }
+  void LateUpdate() override { UpdateParticles(); }
   void PopulateMesh(Engine::VertexStream& mesh) override;
 
   Ref<Engine::Material> HostMaterial() const override { return GetMaterial(); }
+  Color HostTint() const override { return GetColor(); }
   void OnMeshChanged() override { SetVerticesDirty(); }
 };

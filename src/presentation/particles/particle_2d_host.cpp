@@ -35,11 +35,11 @@ Routine Particle2DHost::PlayLater() {
   Play();
 }
 
-void Particle2DHost::UpdateParticles(Color tint) {
+void Particle2DHost::UpdateParticles() {
   if (!m_emitter.IsPlaying()) return;
   if (!m_emitter.IsOver()) {
     m_emitter.simulationSpace = simulationSpace;
-    m_emitter.color = tint;
+    m_emitter.color = HostTint();
     m_emitter.AdvanceTime(Time::Get().deltaTime * speedScale);
     // The picture may have been unloaded.
     if (!configValues->MainTexture()) m_emitter.Stop(true);

@@ -13,6 +13,8 @@ class Particle2DHost {
   void Play() { m_emitter.Play(); }
   void Stop(bool clearParticles);
   void ResetParticle();
+  /// The step of one frame, which the component takes by itself late in each.
+  void UpdateParticles();
 
   Engine::Particle2D& Emitter() { return m_emitter; }
 
@@ -44,12 +46,12 @@ class Particle2DHost {
         .Add("configValues", &Host::configValues);
   }
 
-  /// For the component's `Start` and `LateUpdate`.
+  /// For the component's `Start`.
   void Begin();
-  void UpdateParticles(Color tint);
 
  private:
   virtual Ref<Engine::Material> HostMaterial() const = 0;
+  virtual Color HostTint() const = 0;
   virtual void OnMeshChanged() = 0;
 
   Engine::Routine PlayLater();

@@ -23,7 +23,7 @@ void Particle2DSystem::Init() {
   Particle2DHost::Init();
   renderer.sharedMaterial = material;
   renderer.mesh = Emitter().GetMesh();
-  renderer.properties.SetTexture("_MainTex", configValues->MainTexture());
+  renderer.properties.SetTexture("_MainTex", MainTexture());
   OnMeshChanged();
 }
 

@@ -11,6 +11,9 @@ class Particle2DSystem : public Engine::Component, public Particle2DHost {
   static void Describe(Engine::Fields<Particle2DSystem>& fields);
 
   void Init() override;
+  /// Both are known from `Init` on.
+  Engine::Texture* MainTexture() const { return configValues->MainTexture(); }
+  Engine::MeshRenderer* GetMeshRenderer() const { return m_renderer.Get(); }
 
   /// The renderer's own when absent.
   Ref<Engine::Material> material;
@@ -20,11 +23,12 @@ class Particle2DSystem : public Engine::Component, public Particle2DHost {
 
  private:
   void Start() override { Begin(); }
-  void LateUpdate() override { UpdateParticles(color); }
+  void LateUpdate() override { UpdateParticles(); }
   void OnEnable() override { OnMeshChanged(); }
   void OnDisable() override { OnMeshChanged(); }
 
   Ref<Engine::Material> HostMaterial() const override { return material; }
+  Color HostTint() const override { return color; }
   void OnMeshChanged() override;
 
   Handle<Engine::MeshRenderer> m_renderer;

@@ -22,6 +22,9 @@ class PinchScrollPrototype : public Engine::ScrollView {
   /// Stored, but not applied.
   float MaxScale = 0, MinScale = 0, MaxShowScale = 0, MinShowScale = 0;
   Engine::RenderMode renderMode = Engine::RenderMode::ScreenOverlay;
+  /// Stored, but never raised.
+  Action OnScrollToCenter, OnPositionChange, OnScaleChange;
+  Callback<void(float, float)> OnClick;
 
  private:
   struct Pinch {

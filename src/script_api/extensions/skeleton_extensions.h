@@ -4,8 +4,14 @@
 #include "platform/packages/tween/tween.h"
 
 /// What scripts call as members of an animation state or a track entry, the `Owner`: `Add<Stage::Start>` is their
-/// `AddStart`, and so on. Each `Set` first takes the same callback away, so that it is not raised twice.
+/// `AddStart`, and so on. Each `Set` first takes the same callback away, so that it is raised just once.
 namespace Zarn::SkeletonEventExtension {
+
+template <class Kind>
+void KeepOnce(Kind& listeners, const Kind& handler) {
+  while (listeners - handler != listeners) listeners -= handler;
+  listeners += handler;
+}
 
 template <Skeleton::Stage When, class Owner>
 void Add(Owner& owner, const Skeleton::EntryCallback& handler) {
@@ -14,7 +20,7 @@ void Add(Owner& owner, const Skeleton::EntryCallback& handler) {
 
 template <Skeleton::Stage When, class Owner>
 void Set(Owner& owner, const Skeleton::EntryCallback& handler) {
-  owner.On(When) = owner.On(When) - handler + handler;
+  KeepOnce(owner.On(When), handler);
 }
 
 template <class Owner>
@@ -24,7 +30,7 @@ void AddEvent(Owner& owner, const Skeleton::EventCallback& handler) {
 
 template <class Owner>
 void SetEvent(Owner& owner, const Skeleton::EventCallback& handler) {
-  owner.OnEvent() = owner.OnEvent() - handler + handler;
+  KeepOnce(owner.OnEvent(), handler);
 }
 
 }  // namespace Zarn::SkeletonEventExtension

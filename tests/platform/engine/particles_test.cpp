@@ -120,6 +120,34 @@ TEST_F(ParticleTest, ParticlesStayBehindInWorldSpaceOnly) {
   }
 }
 
+TEST_F(ParticleTest, IsBornAtTheEmitterPointInEitherSpace) {
+  transform.SetPosition({100, 5, 0});
+  for (const auto space : {SimulationSpace::World, SimulationSpace::Local}) {
+    emitter.simulationSpace = space;
+    Begin();
+    emitter.emitterPoint = {7, -3};
+    Advance(1);
+    EXPECT_THAT(FirstCenter(), IsAt(7, -3));
+  }
+}
+
+TEST_F(ParticleTest, ItsMeshCanBeReworkedBetweenSteps) {
+  Begin();
+  Advance(1);
+  emitter.SetVertex(5, 1, 2);
+  EXPECT_EQ(Vertices()[5].position, Vector3(1, 2, -0.00004f));
+  EXPECT_NE(FailureOf([&] { emitter.SetVertex(emitter.NumParticles() * 4, 0, 0); }), "");
+  config->sprite = New<Sprite>(config->texture, Rect{0, 0, 2, 2}, Vector2(0));
+  emitter.UpdateUV();
+  EXPECT_EQ(Vertices()[4].uv, Vector2(0.5f, 0.25f));
+
+  emitter.Destroy();
+  emitter.Play();
+  Advance(1);
+  EXPECT_TRUE(emitter.IsOver() && Vertices().empty());
+  EXPECT_EQ(config->ReferenceCount(), 1);
+}
+
 TEST_F(ParticleTest, OddSettingsAndFramesNeitherHangNorYieldNonNumbers) {
   struct Case {
     float lifespan, variance;

@@ -30,8 +30,8 @@ class RewardEmitterTest : public HostTest {
     const auto note = [this](const char* what) {
       return [this, what](int count) { heard += fmt::format("{}{} ", what, count); };
     };
-    RewardEmitter::ShowFromUI(pattern->GetSceneObject(), *UIRoot2d::GetInstance()->uiCamera, {-1, 0, 0}, {3, 0, 0},
-                              sprite, {note("first"), note("arrived"), note("total")});
+    RewardEmitter::ShowFromUI(pattern->GetSceneObject(), nullptr, *UIRoot2d::GetInstance()->uiCamera, {-1, 0, 0},
+                              {3, 0, 0}, sprite, note("first"), note("arrived"), note("total"));
     return UIRoot2d::GetInstance()->lowPriorityLayer->Children().back()->GetComponent<RewardEmitter>();
   }
 

@@ -43,14 +43,14 @@ void Particle::Init(const Particle2DConfig& config, Vector2 birthPoint, Random& 
       config.enableEndRotation ? (random.Around(config.endRotation, config.endRotationVariance) - rotation) / life : 0;
 }
 
-void Particle::Advance(const Particle2DConfig& config, float seconds) {
+void Particle::Advance(const Particle2DConfig& config, Vector2 emitterPoint, float seconds) {
   const float step = std::min(seconds, totalTime - currentTime);
   currentTime = std::min(currentTime + seconds, totalTime);
 
   if (config.emitterType == EmitterType::RADIAL) {
     emitRotation += emitRotationDelta * step;
     emitRadius += emitRadiusDelta * step;
-    position = start - Heading(emitRotation) * emitRadius;
+    position = emitterPoint - Heading(emitRotation) * emitRadius;
   } else {
     const Vector2 outward = (position - start) / std::max(glm::distance(position, start), 0.01f);
     velocity += (Vector2(config.gravityX, config.gravityY) + outward * radialAcceleration +

@@ -10,7 +10,7 @@ struct Particle {
   /// Draws the particle's values anew. It may be dead at birth.
   void Init(const Particle2DConfig& config, Vector2 birthPoint, Random& random);
   /// Stops at the end of its life.
-  void Advance(const Particle2DConfig& config, float seconds);
+  void Advance(const Particle2DConfig& config, Vector2 emitterPoint, float seconds);
 
   bool IsLive() const { return currentTime < totalTime; }
 

@@ -46,7 +46,7 @@ void Model::AddLayer(const Json& json, const std::vector<Ref<Texture>>& textures
   }
 
   const Ref<Texture>& texture = textures[textureIndex];
-  if (!texture) return;
+  if (!texture) Fail("\"{}\": its texture {} is missing", name, textureIndex);
   const Rect image = json["image"].ToRect();
   CheckOnSheet(*texture, image, name);
   if (m_runs.empty() || m_runs.back().texture != texture) m_runs.push_back({texture, m_mesh->Indices().size()});

@@ -13,7 +13,7 @@ using Parameters = std::map<std::string, float>;
 /// A character as textured layers on a canvas, which parameters deform; docs/characters.md has the format.
 class Model {
  public:
-  /// The layers name `textures` by index; those whose texture is null are left out. A failure for malformed data.
+  /// The layers name `textures` by index. A failure for malformed data, and for a layer whose texture is null.
   Model(std::string_view file, const std::vector<Ref<Engine::Texture>>& textures);
   Model(const Model&) = delete;
 

@@ -7,7 +7,7 @@ namespace Skeleton {
 namespace {
 
 /// Callbacks that set each other off for ever go on in the next frame instead of hanging this one.
-constexpr int kMaxNoticesAtOnce = 1000;
+constexpr std::size_t kMaxNoticesAtOnce = 1000;
 
 }  // namespace
 
@@ -39,10 +39,12 @@ void AnimationState::ClearTrack(int trackIndex) {
 
 void AnimationState::Advance(float seconds) {
   seconds *= timeScale;
+  const std::size_t leftOver = m_notices.size();
   for (Track& track : m_tracks) {
     if (track.current) AdvanceTrack(track, seconds > 0 ? seconds : 0);
   }
-  RaiseNotices();
+  // However many events the step has passed, they must not pile up from frame to frame.
+  RaiseNotices(m_notices.size() - leftOver);
 }
 
 void AnimationState::AdvanceTrack(Track& track, float seconds) {
@@ -121,10 +123,10 @@ void AnimationState::DropQueue(Track& track) {
   track.queue.clear();
 }
 
-void AnimationState::RaiseNotices() {
+void AnimationState::RaiseNotices(std::size_t extra) {
   if (std::exchange(m_raising, true)) return;
   const Ref<AnimationState> held = this;
-  for (int raised = 0; !m_notices.empty() && raised < kMaxNoticesAtOnce; ++raised) {
+  for (std::size_t raised = 0; !m_notices.empty() && raised < kMaxNoticesAtOnce + extra; ++raised) {
     const Notice notice = m_notices.front();
     m_notices.pop_front();
     for (EntryCallbacks* listener : std::initializer_list<EntryCallbacks*>{notice.entry.Get(), this}) {

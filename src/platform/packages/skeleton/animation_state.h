@@ -57,7 +57,8 @@ class AnimationState : public Object, public EntryCallbacks {
   void Retire(Ref<TrackEntry>& entry);
   void DropQueue(Track& track);
   void AdvanceTrack(Track& track, float seconds);
-  void RaiseNotices();
+  /// Up to a limit, and `extra` more.
+  void RaiseNotices(std::size_t extra = 0);
 
   Ref<SkeletonData> m_data;
   std::vector<Track> m_tracks;
