@@ -16,6 +16,10 @@ inline constexpr const Type* kObjectTypeOf<Ref<T>> = &T::kType;
 template <ObjectClass T>
 inline constexpr const Type* kObjectTypeOf<Handle<T>> = &T::kType;
 
+/// To a script, a text that may be absent is a text like any other.
+template <class T>
+using SeenAs = std::conditional_t<std::same_as<T, std::optional<std::string>>, std::string, T>;
+
 /// Everything that the kinds of one signature need, made from that signature.
 template <class FunctionType>
 class AdaptedEntry;
@@ -24,7 +28,7 @@ template <class Result, class... Args>
 class AdaptedEntry<Result(Args...)> final : public Invoker<Result(Args...)> {
  public:
   static constexpr std::array<Signature::Parameter, sizeof...(Args)> kParameters{
-      Signature::Parameter{&typeid(Args), kObjectTypeOf<Args>}...};
+      Signature::Parameter{&typeid(SeenAs<Args>), kObjectTypeOf<Args>}...};
   static constexpr Signature kSignature{&typeid(Result), kParameters};
 
   static CallbackList Adapt(Ref<Adapter> adapter) { return CallbackList(New<AdaptedEntry>(std::move(adapter))); }

@@ -67,7 +67,7 @@ end
 
 -- Whether its objects offer no more than every object does.
 local function isUnbound(class)
-  if class.isPublished or next(class.methods) then return false end
+  if class.isPublished or next(class.methods) or next(class.getters) then return false end
   return not class.base.base or isUnbound(class.base)
 end
 

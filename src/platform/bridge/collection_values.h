@@ -3,19 +3,10 @@
 #include "platform/base/bytes.h"
 #include "platform/base/collections.h"
 #include "platform/base/numbers.h"
+#include "platform/bridge/array.h"
 #include "platform/bridge/class_binding.h"
 
 namespace Bridge {
-
-/// What a `std::vector` becomes in the scripts: a copy of fixed length, indexed from 0.
-template <class Element>
-class Array : public Object {
-  OBJECT(Object, "Lib.Array");
-
-  explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
-
-  std::vector<Element> items;
-};
 
 /// Binds one instance of a class template, which has no place in the tree of modules, unless that has been done.
 template <class T>

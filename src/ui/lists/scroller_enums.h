@@ -19,6 +19,9 @@ ENUM_NAMES(ScrollbarVisibilityEnum, "VorelUI.VorelScroller.VorelScroller.Scrollb
 enum class LoopJumpDirectionEnum { Closest, Up, Down };
 ENUM_NAMES(LoopJumpDirectionEnum, "VorelUI.VorelScroller.VorelScroller.LoopJumpDirectionEnum", Closest, Up, Down);
 
+/// The end at which a view joins those that are shown.
+enum class ListPositionEnum { First, Last };
+
 enum class HorizontalAlign { Left, Center, Right };
 ENUM_NAMES(HorizontalAlign, "VorelUI.VorelScroller.VorelScroller.HorizontalAlign", Left, Center, Right);
 

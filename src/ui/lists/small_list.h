@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/base/callback.h"
 #include "platform/base/numbers.h"
+#include "platform/bridge/array.h"
 
 namespace VorelUI {
 
@@ -20,14 +20,14 @@ class SmallList : public Object {
   /// The bound of these two is the storage's length, not `Count`.
   T Get(int index) const {
     const std::size_t place = CheckIndex(index, Length());
-    return (*data)[place];
+    return data->items[place];
   }
   void Set(int index, T item) {
     const std::size_t place = CheckIndex(index, Length());
-    (*data)[place] = item;
+    data->items[place] = item;
   }
 
-  std::span<const T> Items() const { return {data ? data->data() : nullptr, CheckIndex(Count, Length() + 1)}; }
+  std::span<const T> Items() const { return {data ? data->items.data() : nullptr, CheckIndex(Count, Length() + 1)}; }
   T First() const { return Count == 0 ? T() : Items().front(); }
   T Last() const { return Count == 0 ? T() : Items().back(); }
   bool Contains(T item) const { return IndexOf(item) < Count; }
@@ -40,8 +40,8 @@ class SmallList : public Object {
   void Insert(T item, int index) {
     const std::size_t count = Items().size(), place = CheckIndex(index, count + 1);
     if (count == Length()) Grow();
-    std::shift_right(data->begin() + place, data->begin() + count + 1, 1);
-    (*data)[place] = item;
+    std::shift_right(data->items.begin() + place, data->items.begin() + count + 1, 1);
+    data->items[place] = item;
     ++Count;
   }
 
@@ -51,25 +51,27 @@ class SmallList : public Object {
   T RemoveAt(int index) {
     if (Count == 0) return T();
     const std::size_t place = CheckIndex(index, Items().size());
-    std::rotate(data->begin() + place, data->begin() + place + 1, data->begin() + Count);
-    return std::exchange((*data)[--Count], T());
+    const auto items = data->items.begin();
+    std::rotate(items + place, items + place + 1, items + Count);
+    return std::exchange(data->items[--Count], T());
   }
 
-  /// Absent until the first insertion.
-  std::optional<std::vector<T>> data;
+  /// Null until the first insertion. Growing replaces it.
+  Ref<Bridge::Array<T>> data;
   int Count = 0;
 
  private:
   static constexpr std::size_t kFirstLength = 64;
 
-  std::size_t Length() const { return data ? data->size() : 0; }
+  std::size_t Length() const { return data ? data->items.size() : 0; }
   int IndexOf(T item) const {
     const auto items = Items();
     return static_cast<int>(std::ranges::find(items, item) - items.begin());
   }
   void Grow() {
-    if (!data) data.emplace();
-    data->resize(std::max(2 * data->size(), kFirstLength));
+    std::vector<T> longer(std::max(2 * Length(), kFirstLength));
+    std::ranges::copy(Items(), longer.begin());
+    data = New<Bridge::Array<T>>(std::move(longer));
   }
 };
 

@@ -201,7 +201,7 @@ class VorelScroller : public Engine::Component {
   void Exclusively(const std::function<void()>& work);
   CellStrip::Range VisibleRange() const { return m_strip.Between(m_position, m_position + ScrollRectSize()); }
   void ShowVisible();
-  void Show(int cell, bool atStart);
+  void Show(int cell, ListPositionEnum end);
   void RecycleOutside(CellStrip::Range kept);
   void PutAway(CellView& view);
   void SetPadders();

@@ -52,11 +52,11 @@ void VorelScroller::ShowVisible() {
 
   const int firstKept = m_shown.empty() ? first : m_shown.front().cell;
   const int firstAfter = m_shown.empty() ? first : m_shown.back().cell + 1;
-  for (int cell = firstKept - 1; cell >= first; --cell) Show(cell, true);
-  for (int cell = firstAfter; cell <= last; ++cell) Show(cell, false);
+  for (int cell = firstKept - 1; cell >= first; --cell) Show(cell, ListPositionEnum::First);
+  for (int cell = firstAfter; cell <= last; ++cell) Show(cell, ListPositionEnum::Last);
 }
 
-void VorelScroller::Show(int cell, bool atStart) {
+void VorelScroller::Show(int cell, ListPositionEnum end) {
   const int count = NumberOfCells();
   if (count == 0 || !m_source || !IsReady()) return;
   const int dataIndex = cell % count;
@@ -76,6 +76,7 @@ void VorelScroller::Show(int cell, bool atStart) {
   if (!view || !IsReady()) return;
   std::erase(m_lent, view);
   std::erase(m_recycled, view);
+  const bool atStart = end == ListPositionEnum::First;
   m_shown.insert(atStart ? m_shown.begin() : m_shown.end(), {view, cell});
   object.SetSiblingIndex(atStart ? 1 : static_cast<int>(m_shown.size()));
   object.GetTransform().SetLocalScale(Vector3(1));

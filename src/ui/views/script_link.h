@@ -31,7 +31,6 @@ class ScriptLink {
   bool HasHadScriptObject() const { return m_table.WasSet(); }
 
   void SetHandler(Bridge::Function handler) { m_handler = std::move(handler); }
-  bool HasHandler() const { return static_cast<bool>(m_handler); }
 
   /// Calls the handler, if there is one, with the code, the component and `args`. A script error is a failure.
   template <class... Args>

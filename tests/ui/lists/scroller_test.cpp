@@ -8,7 +8,7 @@ using testing::HasSubstr;
 namespace {
 
 TEST_F(ListTest, ShowsWhatMeetsTheViewportAndUsesItsViewsAgain) {
-  MakeList("list.spacing = 10; list.padding = {top = 20, bottom = 5}");
+  MakeList("list.spacing = 10; list.padding = {top = 20}; list.padding.bottom = 5; list.padding = list.padding");
   EXPECT_EQ(Shown(), "0 1 2");
   EXPECT_EQ(Eval("list.ScrollSize, list.ScrollRectSize, list.NumberOfCells, list.padding.top"), "815 300 10 20");
   EXPECT_EQ(Edges(*Views()[1]), Vector2(130, 230));
@@ -155,9 +155,12 @@ TEST_F(ListTest, SmallListChecksEveryPosition) {
   EXPECT_EQ(Eval("types.Count, types.data.Length, types[1] == b, types:Last() == b, types[127]"),
             "65 128 true true nil");
   EXPECT_EQ(Eval("types:Remove(b) == b, types:RemoveEnd() == b, types:Contains(b), types.Count"), "true true false 63");
+  Lua("other = VorelUI.SmallList_Type.New(); other.data = {b}; first = other[0]; other.data = types.data");
+  Lua("other.data[5] = b");
+  EXPECT_EQ(Eval("first == b, types[5] == b"), "true true") << "the storage is shared, not copied";
   for (const char* bad :
        {"types[128] = a", "types:RemoveAt(63)", "types:Insert(a, -1)", "types.Count = 999; types:Last()",
-        "types.Count = -1; types:Add(a)", "VorelUI.SmallList_Type.New(1)"}) {
+        "types.Count = -1; types:Add(a)", "types.data = 1", "VorelUI.SmallList_Type.New(1)"}) {
     LuaError(bad);
   }
 }

@@ -4,24 +4,34 @@
 using namespace VorelUI;
 using Engine::Padding;
 
-/// A table of `left`, `right`, `top` and `bottom`, in which a side that is left out is 0.
-template <>
-struct Bridge::Value<Padding> {
-  static constexpr std::pair<const char*, int Padding::*> kSides[] = {
-      {"left", &Padding::left}, {"right", &Padding::right}, {"top", &Padding::top}, {"bottom", &Padding::bottom}};
+namespace {
 
-  static Padding Check(lua_State* L, int index) {
-    if (!lua_istable(L, index)) RefuseValue(L, index, "table");
-    const Table table(L, index);
-    Padding padding;
-    for (const auto& [name, side] : kSides) padding.*side = table.Get<std::optional<int>>(name).value_or(0);
-    return padding;
+/// What a list's `padding` gives: the list's own margins, so that `list.padding.top = 5` changes them.
+class ListPadding : public Object {
+  OBJECT(Object, "VorelUI.VorelScroller.VorelScroller.Padding");
+
+  explicit ListPadding(VorelScroller& of) : list(&of) {}
+
+  template <int Padding::*Side>
+  static void BindSide(Bridge::ClassBinding<ListPadding>& binding, const char* name) {
+    binding.Variable<[](ListPadding& self) { return self.list->padding.*Side; },
+                     [](ListPadding& self, int margin) { self.list->padding.*Side = margin; }>(name);
   }
 
-  static void Push(lua_State* L, const Padding& padding) {
-    const Table table = Table::Create();
-    for (const auto& [name, side] : kSides) table.Set(name, padding.*side);
-    table.Push(L);
+  Handle<VorelScroller> list;
+};
+
+}  // namespace
+
+/// Some list's padding, or a table of `left`, `right`, `top` and `bottom` in which a side that is left out is 0.
+template <>
+struct Bridge::Value<Padding> {
+  static Padding Check(lua_State* L, int index) {
+    if (Value<ListPadding&>::Is(L, index)) return Value<ListPadding&>::Check(L, index).list->padding;
+    if (!lua_istable(L, index)) RefuseValue(L, index, "table");
+    const Table table(L, index);
+    const auto side = [&](const char* name) { return table.Get<std::optional<int>>(name).value_or(0); };
+    return {side("left"), side("right"), side("top"), side("bottom")};
   }
 };
 
@@ -41,6 +51,14 @@ class TypeListIndexer : public Object {
  private:
   Ref<TypeList> m_list;
 };
+
+/// An array is shared with the list; a sequence is copied into a new one.
+void SetData(TypeList& list, Bridge::Any data) {
+  using Array = Bridge::Array<const Type*>;
+  const auto [L, index] = data;
+  list.data = lua_istable(L, index) ? New<Array>(Bridge::Value<std::vector<const Type*>>::Check(L, index))
+                                    : Ref<Array>(Bridge::Value<Array*>::Check(L, index));
+}
 
 int NewTypeList(lua_State* L) {
   if (lua_gettop(L) != 0) Fail("invalid arguments to ctor method: VorelUI.SmallList<System.Type>.New");
@@ -75,7 +93,7 @@ void VorelUI_SmallList_TypeWrap::Register(State& state) {
       .Method<&TypeList::Contains>("Contains")
       .Function<&NewTypeList>("New")
       .Variable<[](TypeList& list) { return New<TypeListIndexer>(list); }>("this")
-      .Variable<&TypeList::data>("data")
+      .Variable<&TypeList::data, &SetData>("data")
       .Variable<&TypeList::Count>("Count");
   Bridge::BindInstance<TypeListIndexer>(state, [](Bridge::ClassBinding<TypeListIndexer>& binding) {
     binding.Indexer<&TypeListIndexer::Get, &TypeListIndexer::Set>();
@@ -107,7 +125,7 @@ void VorelUI_VorelScroller_VorelScrollerWrap::Register(State& state) {
       .Variable<&List::verticalAlign>("verticalAlign")
       .Variable<&List::scrollDirection>("scrollDirection")
       .Variable<&List::spacing>("spacing")
-      .Variable<&List::padding>("padding")
+      .Variable<[](List& list) { return New<ListPadding>(list); }, &List::padding>("padding")
       .Variable<&List::snapping>("snapping")
       .Variable<&List::snapVelocityThreshold>("snapVelocityThreshold")
       .Variable<&List::snapWatchOffset>("snapWatchOffset")
@@ -146,6 +164,12 @@ void VorelUI_VorelScroller_VorelScrollerWrap::Register(State& state) {
       .Kind<ScrollerSnappedDelegate>()
       .Kind<ScrollerScrollingChangedDelegate>()
       .Kind<ScrollerTweeningChangedDelegate>();
+  Bridge::BindInstance<ListPadding>(state, [](Bridge::ClassBinding<ListPadding>& binding) {
+    ListPadding::BindSide<&Padding::left>(binding, "left");
+    ListPadding::BindSide<&Padding::right>(binding, "right");
+    ListPadding::BindSide<&Padding::top>(binding, "top");
+    ListPadding::BindSide<&Padding::bottom>(binding, "bottom");
+  });
 }
 
 void VorelUI_VorelScroller_VorelScrollerCellViewWrap::Register(State& state) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/object.h"
+
+namespace Bridge {
+
+/// Elements of a fixed number that scripts index from 0. A `std::vector` reaches them as a copy in one of these.
+template <class Element>
+class Array : public Object {
+  OBJECT(Object, "Lib.Array");
+
+  explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
+
+  std::vector<Element> items;
+};
+
+}  // namespace Bridge
