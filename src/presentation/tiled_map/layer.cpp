@@ -18,6 +18,9 @@ Layer::Layer(XmlElement element, int depth)
       Visible(element.Int("visible", 1) == 1),
       Opacity(element.Float("opacity", 1)) {
   if (Name.empty()) Name = "Layer";
+  // Each of the layer's objects and tiles carries a copy.
+  if (constexpr std::size_t kLongest = 1024; Name.size() > kLongest)
+    Fail("a layer's name is over {} bytes long", kLongest);
 }
 
 SceneObject& Layer::CreateSceneObject(const Map& map) {

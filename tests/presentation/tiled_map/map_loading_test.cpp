@@ -47,6 +47,7 @@ TEST_F(MapTest, ReadsLayersPropertiesAndEveryEncoding) {
 
 TEST_F(MapTest, ABadMapIsAnErrorThatNamesItAndLeavesNothing) {
   const std::pair<std::string, std::string> cases[] = {
+      {"<objectgroup name='" + std::string(2000, 'x') + "'/>", "name is over 1024 bytes"},
       {"<layer>", "malformed XML in line 1"},
       {Layer("<data/>", "width='-1' height='2'"), "\"width\" of <layer> must be from 0"},
       {Layer("<data encoding='csv'/>", "width='60000' height='60000'"), "60000 by 60000 cells are more than"},
