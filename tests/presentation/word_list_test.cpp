@@ -22,6 +22,7 @@ TEST_F(WordListTest, MasksTheLeftmostMatchOfTheEarliestEntry) {
       {"a.,abc", "abc", "**c"},
       {"坏.蛋,\\bass\\b", "大坏的蛋 class ass", "大** class **"},
       {"x*,b.d", "\xFF bad axx", "\xFF ** a**"},
+      {"b(a,e)d,\\(,x[(,y],ok", "bed ( xy ok bid", "** ** ** ** bid"},
       {"", "anything", "anything"},
   };
   for (const auto& [list, text, masked] : cases) EXPECT_EQ(WordList(list).Mask(text), masked) << list;

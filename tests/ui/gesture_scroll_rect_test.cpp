@@ -117,6 +117,7 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
       {"view:SetScale(2); view:ScrollToRevert(house.transform)", "-100 -50 x1.00", ""},
       {"view:ScrollWithInternal(7, 8); view:SaveReverPos(); view:SetScale(3); view:ReverToOldPos()", "7 8 x1.00", ""},
       {"view:SetScale(2); view:ScrollWithInternal(30, 0); view:ScrollWithInternal(30, 9999)", "60 800 x2.00", ""},
+      {"view:SetScale(2); view:ScrollWithAnchoredPositon(-100, -50)", "-200 -100 x2.00", ""},
       {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "-100 60 x1.50", ""},
       {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "75 0 x0.75", ""},
       {"view.MaxScale = 1; view:SceneShrinkWorld(0, 0.19, true)", "0 0 x1.30", ""}};

@@ -16,6 +16,25 @@ constexpr std::uint32_t kMatchLimit = 100'000;
 
 bool IsPlain(std::string_view entry) { return entry.find_first_of("\\^$.[|()?*+{") == entry.npos; }
 
+/// Up to the first comma outside brackets; with a bracket that never closes, up to the first of all.
+std::string_view FirstEntry(std::string_view list) {
+  int depth = 0;
+  bool inClass = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const char letter = list[i];
+    if (letter == '\\') {
+      ++i;
+    } else if (inClass || letter == '[') {
+      inClass = letter != ']';
+    } else if (letter == ',' && depth <= 0) {
+      return list.substr(0, i);
+    } else {
+      depth += (letter == '(') - (letter == ')');
+    }
+  }
+  return depth > 0 || inClass ? list.substr(0, list.find(',')) : list;
+}
+
 std::uint64_t Edge(int node, char byte) {
   return static_cast<std::uint64_t>(node) << 8 | static_cast<std::uint8_t>(byte);
 }
@@ -68,15 +87,16 @@ class WordList::Pattern {
 
 WordList::WordList(std::string_view list) {
   while (list.ends_with('\n') || list.ends_with('\r')) list.remove_suffix(1);
-  int entry = 0;
-  for (std::string_view word : Split(list, ',')) {
+  for (int entry = 0; !list.empty(); ++entry) {
+    const std::string_view written = FirstEntry(list);
+    const std::string word = ReplaceAll(ReplaceAll(written, ",,", ","), ",", "|");
+    list.remove_prefix(std::min(written.size() + 1, list.size()));
     if (word.empty()) continue;
     if (IsPlain(word)) {
       AddWord(word, entry);
     } else if (Pattern pattern(word, entry); pattern.IsValid()) {
       m_patterns.push_back(std::move(pattern));
     }
-    ++entry;
   }
 }
 

@@ -13,7 +13,8 @@ namespace Zarn {
 /// the earliest entry), but plain words go into a trie, so that their number does not matter.
 class WordList {
  public:
-  /// `list` has commas between its entries. Empty ones are dropped, and a malformed one is skipped with a warning.
+  /// `list` has commas between its entries; one within brackets stands for "|". Empty entries are dropped, and a
+  /// malformed one is skipped with a warning.
   explicit WordList(std::string_view list);
   ~WordList();
 

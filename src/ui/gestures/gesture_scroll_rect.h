@@ -37,9 +37,9 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   Vector2 Viewport2Content() const { return ToContentLocalPosition(ViewRect()); }
   Vector2 ToContentLocalPosition(const Engine::Transform& transform) const;
 
-  /// Move the content by a distance, or to a place, as far as its edges allow.
-  void ScrollWithInternal(Vector2 distance) { ScrollWithAnchoredPositon(content->AnchoredPosition() + distance); }
-  void ScrollWithAnchoredPositon(Vector2 position);
+  /// Move the content as far as its edges allow: by a distance, or to the place that is `position` at scale 1.
+  void ScrollWithInternal(Vector2 distance) { Place(content->AnchoredPosition() + distance); }
+  void ScrollWithAnchoredPositon(Vector2 position) { Place(position * Scale()); }
 
   /// Brings a point of the world to the middle of the view. A drag, a tap or another such move stops the animation.
   void ScrollToCenter(Vector3 world, bool withAnimate);
@@ -111,6 +111,7 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void RequestScale(float scale);
   void OfferPosition(Vector2);
 
+  void Place(Vector2 position);
   /// What the content must move by to have a point of the world in the middle of the view.
   Vector2 WayToCenter(Vector3 world) const;
   bool StopCentering();

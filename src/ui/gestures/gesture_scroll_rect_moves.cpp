@@ -27,7 +27,7 @@ Vector2 GestureScrollRect::ToContentLocalPosition(const Transform& transform) co
   return SeenOn(*content, transform.Position());
 }
 
-void GestureScrollRect::ScrollWithAnchoredPositon(Vector2 position) {
+void GestureScrollRect::Place(Vector2 position) {
   content->SetAnchoredPosition(Clamped(position, Scale()));
   m_zoomAnchor = Unscaled(content->AnchoredPosition(), m_beginScale);
 }

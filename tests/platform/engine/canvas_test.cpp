@@ -213,7 +213,6 @@ TEST_F(CanvasTest, AnEffectCanAddASectionWithAnotherTexture) {
     void ModifyMesh(VertexStream& mesh) override {
       mesh.BeginSection(New<Texture>(Bitmap::Filled(1, 1, Color32::From(kBlue))));
       mesh.AddQuad({0, 0, 50, 50}, {});
-      mesh.SetTriangles(mesh.Triangles());
     }
   };
   auto& image = Place<RawImage>(canvas, {0, 0, 100, 100});
@@ -248,6 +247,14 @@ TEST_F(CanvasTest, MovingAndTintingRebuildNoMeshAndAnAtlasIsOneDrawCall) {
   DestroyImmediate(&images.back()->GetSceneObject());
   EXPECT_EQ(Look({{50, 20}}), "R");
   EXPECT_EQ(Canvas::MeshBuildCount(), builds + 1);
+}
+
+TEST_F(CanvasTest, OfTwoGraphicsOnAnObjectTheFirstEnabledIsShown) {
+  Image& first = Box(canvas, {0, 0, 50, 50}, kRed);
+  Add<RawImage>(first).SetColor(kGreen);
+  EXPECT_EQ(Look({{10, 10}}), "R");
+  first.SetEnabled(false);
+  EXPECT_EQ(Look({{10, 10}}), "G");
 }
 
 }  // namespace

@@ -52,25 +52,36 @@ TEST_F(EngineTest, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_THAT(FailureOf([&] { Device::OpenURL(url); }), HasSubstr("no web or mail address"));
 }
 
-TEST_F(HostTest, ARealWindowReportsItsSizeTheMouseAndTheBackKey) {
+TEST_F(HostTest, ARealWindowReportsTheMouseTypingAPauseItsSizeAndTheBackKey) {
   Write("assets/Lua/App/Main.lua", R"(
+    local function Reach(step) io.open(Engine.Application.persistentDataPath .. '/' .. step, 'w'):close() end
+    function OnLevelWasLoaded() end
+    function OnApplicationPause(paused) Reach(paused and 'paused' or 'resumed') end
     function Main()
       local input = Engine.Input
+      local field = Engine.SceneObject.New('Field'):AddComponent(typeof(Engine.UI.InputField))
+      field.onSubmit:AddListener(function(text) print('typed', text) Reach('submitted') end)
       Frame.OnUpdate(function()
-        if Engine.Time.frameCount == 2 then io.open(Engine.Application.persistentDataPath .. '/ready', 'w'):close() end
+        if Engine.Time.frameCount == 2 then Reach('ready') end
+        if field.isFocused and not input.pointerWentUp then Reach('focused') end
         if input.pointerWentDown then print('down', input.pointerPosition.x, input.pointerPosition.y) end
+        if input.pointerWentUp then field:Focus() end
+        if Engine.Screen.width ~= 320 then Reach('resized') end
         if input.KeyWentDown(Engine.Key.Escape) then Engine.Application.Quit(Engine.Screen.width / 10) end
       end)
     end)");
   Pack();
   const CommandResult result = RunCommand(fmt::format(
-      "env -u SDL_VIDEODRIVER xvfb-run -a sh -c '{0} {1} --data {2} --size 320x200 --frames 1200 & "
-      "while kill -0 $! && [ ! -e {2}/ready ]; do sleep 0.05; done; "
-      "xdotool search --name com.example windowfocus --sync mousemove --window %1 30 50 click 1 sleep 0.3 "
-      "windowsize --sync %1 420 200 sleep 0.3; xdotool key Escape; wait $!'",
+      "env -u SDL_VIDEODRIVER xvfb-run -a sh -c 'timeout 60 {0} {1} --data {2} --size 320x200 & "
+      "await() {{ while kill -0 $! && [ ! -e {2}/$1 ]; do sleep 0.05; done; }}; "
+      "await ready; window=$(xdotool search --name com.example); "
+      "xdotool windowfocus --sync $window mousemove --window $window 30 50 click 1; await focused; "
+      "xdotool key h i ctrl+a ctrl+c End ctrl+v Return; await submitted; "
+      "xdotool windowunmap $window; await paused; xdotool windowmap $window; await resumed; "
+      "xdotool windowfocus --sync $window windowsize $window 420 200; await resized; xdotool key Escape; wait $!'",
       ProgramPath("zarn-host"), options.packagePath, options.dataFolder));
   EXPECT_EQ(result.status, 42) << result.output;
-  EXPECT_THAT(result.output, testing::ContainsRegex("down.30.5.149.5"));
+  EXPECT_THAT(result.output, testing::ContainsRegex("down.30.5.149.5.*typed.hihi"));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ using testing::HasSubstr;
 namespace {
 
 TEST_F(HostTest, AScriptDrawsASpriteOfItsOwnWithAPackedMaterial) {
-  Write("bundles/Swap.shader", "@name Swap\n@pass alpha\nvec4 Shade() { return (texture(_MainTex, v_uv) * v_color).bgra; }");
+  Write("bundles/Swap.shader",
+        "@name Swap\n@pass alpha\nvec4 Shade() { return (texture(_MainTex, v_uv) * v_color).bgra; }");
   Write("bundles/Dim.material", R"({"shader": "Swap", "properties": {"_Color": "#808080"}})");
   Lua(R"(local camera = Engine.SceneObject.New('Camera'):AddComponent(typeof(Engine.Camera))
          camera.depth, camera.orthographic, camera.nearClipPlane, camera.cullingMask = 99, true, -1, 1
@@ -19,6 +20,26 @@ TEST_F(HostTest, AScriptDrawsASpriteOfItsOwnWithAPackedMaterial) {
   EXPECT_NEAR(Picture::OfNextFrame().BoundsOf({0, 0, 128}).width, 75, 1);
   EXPECT_EQ(Eval("Engine.Screen.Capture():GetPixel(667, 375).b > 0.4, Engine.Shader.Find('Swap').passCount"), "true 1");
   EXPECT_THAT(LuaError("Engine.RenderTexture.New(4, 4):SetPixel(0, 0, Color.New(1, 1, 1, 1))"), HasSubstr("not set"));
+}
+
+TEST_F(HostTest, UnloadingADrawnScreenGivesBackAllThatItHadOnTheGpu) {
+  options.width = options.height = 64;
+  CopyFromRepository("sample/bundles/UI/Isle.png", "bundles/Isle.png");
+  Write("bundles/Own.shader", "@name Own\n@pass alpha\nvec4 Shade() { return texture(_MainTex, v_uv); }");
+  Write("bundles/Paint.material", R"({"shader": "Own"})");
+  Write("bundles/Screen.template", R"({"components": [
+    {"type": "Engine.Canvas"}, {"type": "Engine.UI.Image", "sprite": "Isle", "material": "Paint"}]})");
+  Lua("screen = Engine.Object.Instantiate(Zarn.AssetsUtils.Load('Screen'))");
+  Picture::OfNextFrame();
+  const double shown = Number("Engine.Graphics.gpuObjectCount");
+  for (int round = 0; round < 5; ++round) {
+    Lua("Engine.Object.Destroy(screen); Zarn.AssetsUtils.Unload('Screen', 1)");
+    Step();
+    EXPECT_LE(Number("Engine.Graphics.gpuObjectCount"), shown - 5) << "a texture, a program and the mesh's three";
+    Lua("screen = Engine.Object.Instantiate(Zarn.AssetsUtils.Load('Screen'))");
+    Step();
+    EXPECT_EQ(Number("Engine.Graphics.gpuObjectCount"), shown);
+  }
 }
 
 TEST_F(HostTest, FaultyGlslStopsThePacker) {

@@ -11,8 +11,10 @@ namespace {
 
 template <class T>
 T* Enabled(const SceneObject& object) {
-  T* component = object.GetComponent<T>();
-  return component && component->IsActiveAndEnabled() ? component : nullptr;
+  for (const auto& component : object.Components()) {
+    if (T* match = As<T>(component.Get()); match && match->IsActiveAndEnabled()) return match;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ void CanvasBatch::Draw(Painter& painter) {
   Refresh();
   // A faulty shader is logged, and the log may reach a script that drops what is still to be drawn.
   m_held.clear();
-  for (const DrawCall& call : m_calls) m_held.insert(m_held.end(), {const_cast<Material*>(call.material), call.texture});
+  for (const DrawCall& call : m_calls)
+    m_held.insert(m_held.end(), {const_cast<Material*>(call.material), call.texture});
   for (const DrawCall& call : m_calls) painter.Draw(call);
   m_held.clear();
 }

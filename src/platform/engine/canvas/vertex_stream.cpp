@@ -1,7 +1,5 @@
 #include "platform/engine/canvas/vertex_stream.h"
 
-#include <numeric>
-
 namespace Engine {
 
 void VertexStream::Clear() {
@@ -40,20 +38,6 @@ void VertexStream::AddMesh(std::span<const Vertex> vertices, std::span<const std
 void VertexStream::BeginSection(Ref<Texture> texture, Ref<Material> material) {
   if (!m_sections.empty() && m_sections.back().texture == texture && m_sections.back().material == material) return;
   m_sections.push_back({m_indices.size(), std::move(texture), std::move(material)});
-}
-
-std::vector<Vertex> VertexStream::Triangles() const {
-  std::vector<Vertex> triangles;
-  triangles.reserve(m_indices.size());
-  for (std::uint32_t index : m_indices) triangles.push_back(m_vertices[index]);
-  return triangles;
-}
-
-void VertexStream::SetTriangles(std::span<const Vertex> triangles) {
-  m_vertices.assign(triangles.begin(), triangles.end());
-  m_indices.resize(triangles.size() / 3 * 3);
-  std::iota(m_indices.begin(), m_indices.end(), 0);
-  for (Section& section : m_sections) section.firstIndex = std::min(section.firstIndex, m_indices.size());
 }
 
 }  // namespace Engine

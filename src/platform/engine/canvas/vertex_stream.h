@@ -41,10 +41,6 @@ class VertexStream {
   /// For a graphic with more than one texture or material: what is added from now on is drawn with these.
   void BeginSection(Ref<Texture> texture, Ref<Material> material = nullptr);
 
-  /// The mesh as three vertices for each triangle, and the way back. The sections stay as they are.
-  std::vector<Vertex> Triangles() const;
-  void SetTriangles(std::span<const Vertex> triangles);
-
  private:
   std::vector<Vertex> m_vertices;
   std::vector<std::uint32_t> m_indices;

@@ -88,7 +88,7 @@ void WindowEvents::TranslateWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return application.SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: m_fingers.clear(); return application.SetFocused(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: CancelFingers(); return application.SetFocused(false);
   }
 }
 
@@ -108,6 +108,12 @@ void WindowEvents::PushPointer(Kind kind, Finger finger, Vector2 position) {
   }
   Input::Get().PushPointer(kind, position, static_cast<int>(place - m_fingers.begin()));
   if (kind == Kind::PointerUp) place->reset();
+}
+
+// Here as well as by the raw input, which misses a focus that is lost and back within one long frame.
+void WindowEvents::CancelFingers() {
+  for (int pointer = 0; pointer < std::ssize(m_fingers); ++pointer) Input::Get().Push({Kind::PointerCancel, pointer});
+  m_fingers.clear();
 }
 
 void WindowEvents::ReadGravity() {

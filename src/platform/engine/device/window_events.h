@@ -23,6 +23,7 @@ class WindowEvents {
   void TranslateWindow(const SDL_WindowEvent& event);
   void TranslateFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event);
   void PushPointer(InputEvent::Kind kind, Finger finger, Vector2 position);
+  void CancelFingers();
   void ReadGravity();
 
   /// By pointer number; a free number has none.

@@ -91,8 +91,8 @@ void Painter::Submit(const DrawCall& call) {
 
   const int passCount = call.pass ? 1 : shader.PassCount();
   for (int i = 0; i < passCount; ++i) {
-    const ShaderProgram* program = shader.Program(call.pass.value_or(i), call.clip.has_value(),
-                                                  call.stencil.operation != Stencil::Operation::Keep);
+    const ShaderProgram* program =
+        shader.Program(call.pass.value_or(i), call.stencil.operation != Stencil::Operation::Keep);
     if (!program) return;
     call.mesh->Bind();
     program->Use(call, material, m_worldToClip * call.toWorld);

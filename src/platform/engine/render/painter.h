@@ -37,8 +37,6 @@ struct DrawCall {
   /// Every pass in turn unless one is named.
   std::optional<int> pass;
   Stencil stencil;
-  /// In the mesh's own x and y: nothing is drawn outside it.
-  std::optional<Rect> clip;
 };
 
 /// The service that talks to the GPU. Things cover each other in the order drawn: there is no depth buffer.

@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kVariantsPerPass = 4;
+constexpr int kVariantsPerPass = 2;
 
 struct KnownShaders {
   std::vector<Handle<Shader>> living;
@@ -56,31 +56,31 @@ int Shader::PassCount() const { return static_cast<int>(m_source->passes.size())
 
 void Shader::Compile() {
   for (int pass = 0; pass < PassCount(); ++pass) {
-    if (const Variant& variant = Compiled(pass, false, false); !variant.program) Fail("{}", variant.fault);
+    if (const Variant& variant = Compiled(pass, false); !variant.program) Fail("{}", variant.fault);
   }
 }
 
 bool Shader::IsSupported() {
   for (int pass = 0; pass < PassCount(); ++pass) {
-    if (IsDestroyed() || !Program(pass, false, false)) return false;
+    if (IsDestroyed() || !Program(pass, false)) return false;
   }
   return true;
 }
 
-ShaderProgram* Shader::Program(int pass, bool clipsToRect, bool dropsClearPixels) {
-  const Variant& variant = Compiled(pass, clipsToRect, dropsClearPixels);
+ShaderProgram* Shader::Program(int pass, bool dropsClearPixels) {
+  const Variant& variant = Compiled(pass, dropsClearPixels);
   if (variant.program) return variant.program.get();
   if (!std::exchange(m_reported, true)) Log::Error("{}", variant.fault);
   return nullptr;
 }
 
-Shader::Variant& Shader::Compiled(int pass, bool clipsToRect, bool dropsClearPixels) {
+Shader::Variant& Shader::Compiled(int pass, bool dropsClearPixels) {
   if (IsDestroyed()) FailAbsent(kType);
   if (pass < 0 || pass >= PassCount()) Fail("the shader \"{}\" has no pass {}", m_source->name, pass);
-  Variant& variant = m_variants[pass * kVariantsPerPass + 2 * clipsToRect + dropsClearPixels];
+  Variant& variant = m_variants[pass * kVariantsPerPass + dropsClearPixels];
   if (variant.program || !variant.fault.empty()) return variant;
   try {
-    variant.program = std::make_unique<ShaderProgram>(*m_source, pass, clipsToRect, dropsClearPixels);
+    variant.program = std::make_unique<ShaderProgram>(*m_source, pass, dropsClearPixels);
   } catch (const Failure& failure) {
     variant.fault = fmt::format("pass {} of the shader \"{}\": {}", pass, m_source->name, failure.what());
   }

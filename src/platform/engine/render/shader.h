@@ -49,12 +49,12 @@ class Shader : public Asset {
 
   const ShaderSource& Source() const { return *m_source; }
   /// Null when the pass is faulty.
-  ShaderProgram* Program(int pass, bool clipsToRect, bool dropsClearPixels);
+  ShaderProgram* Program(int pass, bool dropsClearPixels);
 
  private:
   struct Variant;
 
-  Variant& Compiled(int pass, bool clipsToRect, bool dropsClearPixels);
+  Variant& Compiled(int pass, bool dropsClearPixels);
   void OnDestroy() override;
 
   std::unique_ptr<const ShaderSource> m_source;

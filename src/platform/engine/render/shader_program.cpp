@@ -38,16 +38,12 @@ void main() {
 constexpr std::string_view kFragmentHead = R"(
 in vec4 v_color;
 in vec2 v_uv, v_uv1, v_position;
-uniform vec4 u_clipRect;
 out vec4 o_color;
 )";
 
 constexpr std::string_view kFragmentMain = R"(
 void main() {
   vec4 color = Shade();
-#if CLIPS_TO_RECT
-  if (any(lessThan(v_position, u_clipRect.xy)) || any(greaterThanEqual(v_position, u_clipRect.zw))) discard;
-#endif
 #if DROPS_CLEAR_PIXELS
   if (color.a < 0.004) discard;
 #endif
@@ -101,13 +97,12 @@ void ApplyBlend(Blend blend) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, bool clipsToRect, bool dropsClearPixels)
+ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, bool dropsClearPixels)
     : m_source(source), m_blend(source.passes[pass].blend) {
   const GLuint program = m_program.Name();
   const ShaderSource::Pass& own = source.passes[pass];
   const std::string declarations = Declarations(source);
-  const std::string switches =
-      fmt::format("#define CLIPS_TO_RECT {:d}\n#define DROPS_CLEAR_PIXELS {:d}\n", clipsToRect, dropsClearPixels);
+  const std::string switches = fmt::format("#define DROPS_CLEAR_PIXELS {:d}\n", dropsClearPixels);
   AttachStage(program, GL_VERTEX_SHADER,
               {declarations, kVertexHead, own.vertex.empty() ? kVertexStill : own.vertex, kVertexMain});
   AttachStage(program, GL_FRAGMENT_SHADER,
@@ -118,7 +113,6 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, bool clipsToR
   for (const auto& property : source.properties)
     m_properties.push_back(glGetUniformLocation(program, property.name.c_str()));
   m_toClip = glGetUniformLocation(program, "u_toClip");
-  m_clipRect = glGetUniformLocation(program, "u_clipRect");
   m_texelSize = glGetUniformLocation(program, "u_texelSize");
   m_time = glGetUniformLocation(program, "u_time");
 }
@@ -127,7 +121,6 @@ void ShaderProgram::Use(const DrawCall& call, const Material& material, const Ma
   ApplyBlend(m_blend);
   glUseProgram(m_program.Name());
   glUniformMatrix4fv(m_toClip, 1, GL_FALSE, &toClip[0][0]);
-  if (call.clip) glUniform4f(m_clipRect, call.clip->x, call.clip->y, call.clip->Max().x, call.clip->Max().y);
   if (m_time >= 0) glUniform1f(m_time, static_cast<float>(Time::Get().time));
 
   int unit = 0;

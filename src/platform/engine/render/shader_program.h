@@ -12,7 +12,7 @@ class Material;
 class ShaderProgram {
  public:
   /// A failure with the compiler's message. `source` outlives the program.
-  ShaderProgram(const ShaderSource& source, int pass, bool clipsToRect, bool dropsClearPixels);
+  ShaderProgram(const ShaderSource& source, int pass, bool dropsClearPixels);
 
   /// Sets up the blending, the program and its uniforms for the call.
   void Use(const DrawCall& call, const Material& material, const Matrix& toClip) const;
@@ -24,7 +24,6 @@ class ShaderProgram {
   /// The locations of the uniforms; those of the properties in the source's order.
   std::vector<int> m_properties;
   int m_toClip = -1;
-  int m_clipRect = -1;
   int m_texelSize = -1;
   int m_time = -1;
 };
