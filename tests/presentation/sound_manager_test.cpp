@@ -45,6 +45,14 @@ TEST_F(SoundManagerTest, EffectObjectsAreReusedOldestFirstOnceTheirClipIsOver) {
   EXPECT_EQ(Eval("sound:Play('Sounds/Beep', emitter).isPlaying"), "true");
 }
 
+TEST_F(SoundManagerTest, AnEffectThatBeginsAfterALongFrameIsNotCutOff) {
+  Lua("sound:Play('Sounds/Beep', emitter)");
+  Engine::Application::Get().AddToFrame(Engine::Phase::Input,
+                                        [this] { Lua("late = late or sound:Play('Sounds/Beep', emitter)"); });
+  Step(1, 0.3f);
+  EXPECT_EQ(Eval("emitter.childCount, late:ActiveSelf()"), "1 true");
+}
+
 TEST_F(SoundManagerTest, RefusedPlaysGiveNil) {
   EXPECT_EQ(Eval("sound:Play('', emitter), sound:Play('Sounds/None', emitter), emitter.childCount"), "nil nil 0");
   log.Take("ounds/");

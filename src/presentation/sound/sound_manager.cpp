@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 #include "core/timer.h"
 #include "platform/engine/scene/fields.h"
+#include "platform/engine/scene/time.h"
 
 namespace Zarn {
 namespace {
@@ -58,7 +59,8 @@ AudioSource* SoundManager::Play(const OptionalText& name, Engine::Transform* emi
   const auto takeBack = [manager = Handle(this), object = Handle(&effect)] {
     if (manager && object) manager->TakeBack(*object);
   };
-  New<Timer>(takeBack, length, 1, true)->Start();
+  // The timer may yet be charged with this frame's time, which passed before the sound began.
+  New<Timer>(takeBack, length + Engine::Time::Get().unscaledDeltaTime, 1, true)->Start();
   return source;
 }
 
