@@ -16,7 +16,7 @@ void MoviePlayBehaviour::Awake() {
   videoPlayer = &GetSceneObject().AddComponent<VideoPlayer>();
   videoPlayer->targetCamera = GetSceneObject().GetComponent<Camera>();
   videoPlayer->aspectRatio = aspe;
-  videoPlayer->loopPointReached += {this, &MoviePlayBehaviour::OnLoopPointReached};
+  videoPlayer->onEnd += {this, &MoviePlayBehaviour::OnVideoEnd};
 }
 
 void MoviePlayBehaviour::PlayByUrl(const std::string& name) {

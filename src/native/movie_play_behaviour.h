@@ -27,8 +27,7 @@ class MoviePlayBehaviour : public Engine::Component {
 
  private:
   void Awake() override;
-  void OnDestroy() override { endMovieCallback = nullptr; }
-  void OnLoopPointReached(const Handle<Engine::VideoPlayer>&) { Skip(); }
+  void OnVideoEnd(const Handle<Engine::VideoPlayer>&) { Skip(); }
   Engine::Routine End();
 
   Handle<Engine::VideoPlayer> videoPlayer;

@@ -8,6 +8,16 @@
 using namespace Engine;
 using Web::WebView;
 
+namespace {
+
+/// Meanwhile the page may close its view, and the panel make another that has nothing to show yet.
+Routine ShowSoon(Handle<WebView> view) {
+  co_await Seconds(0.1f);
+  if (view) view->Show();
+}
+
+}  // namespace
+
 STORED_TYPE(WebPanelMgr);
 
 void WebPanelMgr::Describe(Fields<WebPanelMgr>& fields) { fields.Add("webPanelPref", &WebPanelMgr::webPanelPref); }
@@ -40,13 +50,8 @@ void WebPanelMgr::Listen(WebView& view) {
 }
 
 void WebPanelMgr::OnPageFinished(int statusCode, const std::string& url) {
-  StartRoutine(ShowSoon());
+  StartRoutine(ShowSoon(webPanel));
   Log::Info("OnPageFinished statusCode:statusCode:{},url{}", statusCode, url);
-}
-
-Routine WebPanelMgr::ShowSoon() {
-  co_await Seconds(0.1f);
-  if (webPanel) webPanel->Show();
 }
 
 bool WebPanelMgr::OnShouldClose() {

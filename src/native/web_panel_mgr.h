@@ -22,7 +22,6 @@ class WebPanelMgr : public Engine::Component {
   void Listen(Web::WebView& view);
   void OnPageFinished(int statusCode, const std::string& url);
   bool OnShouldClose();
-  Engine::Routine ShowSoon();
 
   Handle<Engine::SceneObject> webPanelPref;
   Handle<Web::WebView> webPanel;

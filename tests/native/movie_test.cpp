@@ -154,7 +154,7 @@ TEST_F(MovieTest, APlayerDrawsAFileIntoATexture) {
   Lua(fmt::format(R"(player = Engine.SceneObject.New("Player"):AddComponent(typeof(Engine.Video.VideoPlayer))
                      player.url = "{}"
                      player.targetTexture = Engine.RenderTexture.New(40, 40)
-                     player.loopPointReached = function(source) ended = source == player end
+                     player.onEnd = function(source) ended = source == player end
                      player:Play())",
                   folder / "film.mp4"));
   StepUntil("ended");

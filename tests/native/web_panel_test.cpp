@@ -83,6 +83,7 @@ TEST_F(WebPanelTest, TapsKeysAndDragsReachThePage) {
   Finger().Tap({150, 225});
   AwaitLog("OnMessageReceived:zarn://clicked");
 
+  Lua("view():Hide() view():Show()");
   // The page takes a tap in two steps, and keys would overtake the second.
   Lua("view().onMessageReceived = function(message) note(message) end");
   Finger().Tap({150, 175});
@@ -116,6 +117,22 @@ TEST_F(WebPanelTest, APageThatFailsToLoadIsNotShown) {
   ShowPage();
 }
 
+TEST_F(WebPanelTest, APageThatBreaksOffIsNotShownInPlaceOfTheOneBefore) {
+  Lua("Engine.Time.timeScale = 0");
+  SetUrl(server.Url("/page.html"));
+  AwaitLog("OnPageFinished");
+
+  ScriptedServer broken;
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 99999\r\n\r\n";
+  broken.ReplyRaw({head + std::string(5000, 'x'), "x"});
+  SetUrl(broken.Url());
+  AwaitLog("OnPageErrorReceived");
+  Lua("Engine.Time.timeScale = 1");
+  Step(20);
+  EXPECT_EQ(Eval("view().isShown"), "false");
+  ShowPage();
+}
+
 TEST_F(WebPanelTest, OnlyATrustedDomainGetsDevicePermissions) {
   Serve("where.html", R"(<script>
     const say = denied => location = denied ? 'zarn://denied' : 'zarn://granted';
@@ -132,13 +149,18 @@ TEST_F(WebPanelTest, OnlyATrustedDomainGetsDevicePermissions) {
 }
 
 TEST_F(WebPanelTest, APageCanCloseItsViewAndAPanelCanGoWhileItLoads) {
-  Serve("close.html", "<script>onload = () => close()</script>");
+  Serve("close.html", "<script>onload = () => setTimeout(close, 50)</script>");
+  Lua("Engine.Time.timeScale = 0");
   SetUrl(server.Url("/close.html"));
   StepUntil("panel.transform.childCount == 0");
 
+  // The closed page was still to be shown, which must not pass to the next view.
   ScriptedServer stalling;
   SetUrl(stalling.Url());
   AwaitLog("OnPageStarted:" + stalling.Url());
+  Lua("Engine.Time.timeScale = 1");
+  Step(20);
+  EXPECT_EQ(Eval("view().isShown"), "false");
   Lua("Engine.Object.DestroyImmediate(panel.sceneObject)");
   AddPanel();
   ShowPage();

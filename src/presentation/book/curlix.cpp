@@ -3,8 +3,8 @@
 #include "platform/base/log.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/screen_points.h"
+#include "platform/engine/input/stored_events.h"
 #include "platform/engine/render/camera.h"
-#include "platform/engine/scene/fields.h"
 #include "platform/engine/scene/time.h"
 #include "presentation/book/page_tween.h"
 
@@ -44,6 +44,12 @@ void Curlix::Describe(Fields<Curlix>& fields) {
       .Add(
           "papers", [](const Curlix& book) { return book.papers->items; },
           [](Curlix& book, std::vector<Ref<Paper>> list) { book.papers = New<Papers>(std::move(list)); });
+  Events::AddStored(fields, "OnFlip", &Curlix::OnFlip);
+  Events::AddStored(fields, "oneClick", &Curlix::oneClick);
+  Events::AddStored(fields, "twoClick", &Curlix::twoClick);
+  Events::AddStored(fields, "threeClick", &Curlix::threeClick);
+  Events::AddStored(fields, "fourClick", &Curlix::fourClick);
+  Events::AddStored(fields, "fiveClick", &Curlix::fiveClick);
 }
 
 void Curlix::Start() {

@@ -41,7 +41,8 @@ void Curlix::SizeFoldImages() {
 
   // A shadow reaches half a page below the foot of the fold, and a page's diagonal above it.
   const float width = book.x / 2, height = width / 2 + std::hypot(width, book.y);
-  for (const auto& [shadow, pivotX] : {std::pair{Shadow, 1}, {LeftPageShadow, 1}, {ShadowLTR, 0}, {RightPageShadow, 0}}) {
+  for (const auto& [shadow, pivotX] :
+       {std::pair{Shadow, 1}, {LeftPageShadow, 1}, {ShadowLTR, 0}, {RightPageShadow, 0}}) {
     shadow->GetLayoutRect().SetSizeDelta({width, height});
     shadow->GetLayoutRect().SetPivot({pivotX, DivideOr(width / 2, height, 0)});
   }
@@ -67,7 +68,8 @@ void Curlix::UpdatePages() {
   }
   for (std::int64_t i = count - 1; i >= 0; --i) {
     if (i == right) rightPage = &*sheets[i]->Front;
-    if (i == right || (hasTransparentPages && i > right)) Rest(*sheets[i]->Front, *RightPageTransform, count - i + left);
+    if (i == right || (hasTransparentPages && i > right))
+      Rest(*sheets[i]->Front, *RightPageTransform, count - i + left);
   }
   PlaceRestingShadow(*LeftPageShadow, leftPage);
   PlaceRestingShadow(*RightPageShadow, rightPage);

@@ -35,7 +35,8 @@ void PageFlipper::FlipPage(Curlix& book, float duration, FlipMode mode, Action o
 void PageFlipper::Update() {
   if (!m_book) return;
   m_elapsed += Time::Get().deltaTime;
-  if (m_elapsed < m_duration) return m_book->FoldTo(m_mode, PointOfArch(*m_book, m_mode, 1 - 2 * m_elapsed / m_duration));
+  if (m_elapsed < m_duration)
+    return m_book->FoldTo(m_mode, PointOfArch(*m_book, m_mode, 1 - 2 * m_elapsed / m_duration));
 
   SetEnabled(false);
   const Action finish = std::exchange(m_finish, nullptr);

@@ -23,7 +23,12 @@ void BookUtility::HidePage(SceneObject& page) {
 }
 
 void BookUtility::CopyTransform(const Transform& from, Transform& to) {
-  to.SetPosition(from.Position());
+  // In a dialog that grows from nothing all world positions are the same at first.
+  if (from.Parent() == to.Parent()) {
+    to.SetLocalPosition(from.LocalPosition());
+  } else {
+    to.SetPosition(from.Position());
+  }
   to.SetRotation(from.Rotation());
   to.SetLocalScale(from.LocalScale());
 }

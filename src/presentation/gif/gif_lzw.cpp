@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/log.h"
+#include "presentation/gif/flicka_extension.h"
 
 namespace Flicka {
 namespace {
@@ -19,13 +20,6 @@ struct Run {
   std::uint32_t start = 0;
   std::uint32_t length = 0;
 };
-
-/// The number in `length` bits (at most 17) from the bit `start`, lowest first. Bits past the end count as 0.
-unsigned GetNumeral(ByteView bits, std::size_t start, unsigned length) {
-  const std::size_t first = start / 8;
-  const auto byte = [&](std::size_t index) -> unsigned { return index < bits.size() ? bits[index] : 0; };
-  return (byte(first) | byte(first + 1) << 8 | byte(first + 2) << 16) >> start % 8 & ((1u << length) - 1);
-}
 
 /// Repeats `run` at `place`, and may write up to `kShortRun` bytes beyond.
 void Repeat(std::uint8_t* output, Run run, std::uint32_t place) {
@@ -61,7 +55,7 @@ Bytes DecodeLzw(const ImageBlock& image) {
   bool warned = false;
 
   for (std::size_t bit = 0; produced < pixelCount && bit < data.size() * 8;) {
-    const unsigned code = GetNumeral(data, bit, width);
+    const unsigned code = FlickaExtension::GetNumeral(data, bit, width);
     if (code == endCode) {
       Warn("early stop code.", bit, width, code, tableSize);
       break;

@@ -1,6 +1,6 @@
 #include "ui/input/long_press_or_click.h"
 
-#include "platform/engine/scene/fields.h"
+#include "platform/engine/input/stored_events.h"
 #include "platform/engine/scene/time.h"
 
 using namespace Engine;
@@ -9,6 +9,9 @@ STORED_TYPE(LongPressOrClickEventTrigger);
 
 void LongPressOrClickEventTrigger::Describe(Fields<LongPressOrClickEventTrigger>& fields) {
   fields.Add("durationThreshold", &LongPressOrClickEventTrigger::durationThreshold);
+  Events::AddStored(fields, "onLongPress", &LongPressOrClickEventTrigger::onLongPress);
+  Events::AddStored(fields, "onLongPressExit", &LongPressOrClickEventTrigger::onLongPressExit);
+  Events::AddStored(fields, "onClick", &LongPressOrClickEventTrigger::onClick);
 }
 
 void LongPressOrClickEventTrigger::OnPointerDown(PointerEvent&) {

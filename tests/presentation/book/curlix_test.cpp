@@ -1,6 +1,10 @@
 #include "presentation/book/curlix.h"
 
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/screen_points.h"
+#include "platform/engine/render/camera.h"
 #include "presentation/book/auto_flip.h"
+#include "presentation/book/bot_animation_control.h"
 #include "presentation/book/page_tween.h"
 #include "rig/picture.h"
 #include "rig/touch_test.h"
@@ -33,9 +37,11 @@ class CurlixTest : public TouchTest {
     Write("bundles/Book.template", R"({"components": [{"type": "Engine.LayoutRect", "sizeDelta": [400, 200]},
       {"type": "Curlix", "BookPanel": ".", "ClippingPlane": "Fold", "LeftPageTransform": "Left",
        "RightPageTransform": "Right", "Shadow": "Shade", "ShadowLTR": "Shade", "LeftPageShadow": "Shade",
-       "RightPageShadow": "Shade", "currentPaper": 1, "EndFlippingPaper": 3, "papers": [)" +
+       "RightPageShadow": "Shade", "currentPaper": 1, "EndFlippingPaper": 3,
+       "fourClick": [{"target": "Bot", "name": "Close"}, {"target": "Bot", "name": "Open"}], "papers": [)" +
                                        papers + R"(]}],
       "children": [)" + children + R"(
+        {"name": "Bot", "components": [{"type": "Engine.Animator"}, {"type": "BotAnimationControl"}]},
         {"name": "Shade", "components": [{"type": "Engine.UI.Image", "color": "#00000000"}]},
         {"name": "Fold", "active": false,
          "components": [{"type": "Engine.UI.Image"}, {"type": "Engine.UI.Mask", "showMaskGraphic": false}]}]})");
@@ -132,9 +138,36 @@ TEST_F(CurlixTest, SurvivesItsListeners) {
   EXPECT_EQ(Notes(), "flip 2; gone");
 }
 
+TEST_F(CurlixTest, LaysOutItsPagesInADialogThatGrowsFromNothing) {
+  Lua("object.transform.localScale = Vector3.New(0, 0, 0) book.CurrentPaper = 2");
+  Lua("object.transform.localScale = Vector3.New(1, 1, 1)");
+  EXPECT_EQ(Seen(), "B1 F2");
+}
+
+TEST_F(CurlixTest, AStoredEventSendsItsMessagesToTheCopysOwnObjects) {
+  Animator& bot = *SceneObject::Find("Book/Bot")->RequireComponent<BotAnimationControl>().anim;
+  bot.SetMachine(New<StateMachine>(Json::Parse(R"({"layers": [{"start": "Idle",
+    "states": {"Idle": {}, "Opened": {}, "Closed": {}},
+    "transitions": [{"to": "Closed", "trigger": "Close"}, {"to": "Opened", "trigger": "Open"}]}]})")));
+  Lua("book.fourClick:RemoveAllListeners() book:OnMouseFourPage()");
+  for (int frame = 0; frame < 2; ++frame) {
+    Step();
+    EXPECT_EQ(bot.StateName(0), "Opened");
+  }
+}
+
 TEST_F(CurlixTest, ConvertsScreenPoints) {
-  const Vector2 corner = Finger::On("Book", {1, 0});
-  EXPECT_LT(glm::distance(Book().TransformPointMousePosition({corner, 0}), Book().EndBottomRight()), 0.01f);
+  Canvas& canvas = *Canvas::Around(&Book().GetSceneObject());
+  Camera::Main()->orthographic = false;
+  for (const RenderMode mode : {RenderMode::ScreenOverlay, RenderMode::ScreenCamera, RenderMode::World}) {
+    canvas.SetRenderMode(mode);
+    Step();
+    if (mode == RenderMode::World) Book().GetTransform().SetLocalEulerAngles({20, 30, 0});
+    const Vector3 corner = Book().EndBottomRight();
+    const Camera* camera = mode == RenderMode::ScreenOverlay ? nullptr : Camera::Main();
+    const Vector2 screen = WorldToScreenPoint(camera, Book().BookPanel->TransformPoint(corner));
+    EXPECT_LT(glm::distance(Book().TransformPointMousePosition({screen, 0}), corner), 0.5f);
+  }
   EXPECT_EQ(Eval("book.EndBottomLeft.x, book.EndBottomRight.y, book.Height, book.papers.Count"), "-200 -100 200 4");
 }
 

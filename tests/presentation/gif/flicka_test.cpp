@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/gif/flicka_extension.h"
 #include "presentation/gif/gif_data.h"
 #include "rig/engine_test.h"
 #include "rig/reference_gif.h"
@@ -182,6 +183,14 @@ TEST_F(FlickaTest, RefusesFaultyFiles) {
       "--loopcount --comment hello");
   for (std::size_t size = 0; size < whole.size(); ++size)
     ExpectRefused(AsText(whole).substr(0, size), "GIF file data set error.");
+}
+
+TEST_F(FlickaTest, ReadsNumbersOfUpToThirtyTwoBits) {
+  const Bytes bits{0x21, 0x43, 0x65, 0x87, 0xA9};
+  EXPECT_EQ(FlickaExtension::GetNumeral(bits, 4, 32), 0x98765432u);
+  EXPECT_EQ(FlickaExtension::ToNumeral(ByteView(bits).first(3)), 0x654321u);
+  EXPECT_EQ(FlickaExtension::ToNumeral(ByteView(bits)), 0u);
+  EXPECT_EQ(log.Take("must be at most 32 bits long."), 1);
 }
 
 }  // namespace

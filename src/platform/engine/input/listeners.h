@@ -4,6 +4,16 @@
 
 namespace Engine::Events {
 
+/// A listener that a template can hold: it sends a message to the components of an object, while that exists.
+struct Message {
+  static void Describe(Fields<Message>& fields);
+  void Send() const;
+
+  Handle<SceneObject> target;
+  std::string name;
+  std::string text;
+};
+
 /// The listeners of something that happens to a widget, such as `button.onClick`.
 /// A listener that is added or removed during `Invoke` counts from the next one.
 template <class Listener, KindName Name>
@@ -16,8 +26,14 @@ class Listeners : public Object {
 
   template <class... Args>
   void Invoke(const Args&... args) const {
-    m_listeners(args...);
+    // A message may cause whoever holds this event to drop it.
+    const Listener listeners = m_listeners;
+    for (const Message& message : std::vector(messages)) message.Send();
+    listeners(args...);
   }
+
+  /// Sent before the listeners are called, and not removed with them. See `AddStored`.
+  std::vector<Message> messages;
 
  private:
   Listener m_listeners;

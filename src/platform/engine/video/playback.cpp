@@ -81,7 +81,8 @@ std::optional<Bitmap> Playback::Advance(double seconds, float volume) {
 
   std::optional<Bitmap> picture;
   while (!m_pictures.ready.empty() && m_pictures.ready.front().start <= m_time) picture = m_pictures.Take();
-  m_running = !(m_pictures.IsBehind() && m_pictures.takenUntil <= m_time) && !(m_sounds.IsBehind() && QueuedSound() <= 0);
+  m_running =
+      !(m_pictures.IsBehind() && m_pictures.takenUntil <= m_time) && !(m_sounds.IsBehind() && QueuedSound() <= 0);
   if (m_running) QueueSound();
   if (m_voice) {
     m_voice->SetVolume(volume);

@@ -67,11 +67,6 @@ void VideoPlayer::Stop() {
 
 double VideoPlayer::Time() const { return m_pass ? m_pass->Time() : 0; }
 
-void VideoPlayer::OnDestroy() {
-  loopPointReached = nullptr;
-  errorReceived = nullptr;
-}
-
 void VideoPlayer::OnApplicationPause(bool paused) {
   if (paused && m_pass) m_pass->Hold();
 }
@@ -95,9 +90,9 @@ void VideoPlayer::EndPass() {
 
   if (!error.empty()) {
     Log::Error("{}", error);
-    Log::Guard([&] { errorReceived(this, error); });
+    Log::Guard([&] { onError(this, error); });
   }
-  loopPointReached(this);
+  if (!IsDestroyed()) onEnd(this);
 }
 
 void VideoPlayer::ShowPicture(Bitmap picture) {

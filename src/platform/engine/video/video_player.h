@@ -50,13 +50,12 @@ class VideoPlayer : public Component, private Drawable {
   Ref<RenderTexture> targetTexture;
 
   /// At each end. A video that cannot be opened or decoded logs an error, switches looping off and ends too.
-  EventHandler loopPointReached;
+  EventHandler onEnd;
   /// Comes just before the end of such a video.
-  ErrorEventHandler errorReceived;
+  ErrorEventHandler onError;
 
  private:
   void OnDisable() override { Stop(); }
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void Update() override;
 

@@ -43,7 +43,8 @@ bool IsWebAddress(const std::string& url) {
 std::string PercentEncoded(std::string_view url) {
   std::string encoded;
   for (const unsigned char byte : url) {
-    const bool plain = byte > ' ' && byte < 0x7f && std::string_view("\"<>\\^`{|}").find(byte) == std::string_view::npos;
+    const bool plain =
+        byte > ' ' && byte < 0x7f && std::string_view("\"<>\\^`{|}").find(byte) == std::string_view::npos;
     encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
   }
   return encoded;
@@ -58,8 +59,11 @@ void WebView::Describe(Fields<WebView>& fields) { fields.Add("backButtonEnabled"
 void WebView::SetLogLevel(int level) { Service<Shared>().logLevel = level; }
 
 void WebView::Load(const std::string& url) {
-  if (!IsWebAddress(url)) return m_events.push_back({PageEvent::Kind::Failed, "not a web address: " + url, kBadAddress});
-  if (!m_page) m_page = Service<Shared>().GetBrowser().NewPage([this](const std::string& host) { return m_trustedDomains.contains(host); });
+  if (!IsWebAddress(url))
+    return m_events.push_back({PageEvent::Kind::Failed, "not a web address: " + url, kBadAddress});
+  if (!m_page)
+    m_page = Service<Shared>().GetBrowser().NewPage(
+        [this](const std::string& host) { return m_trustedDomains.contains(host); });
   FitPage();
   m_page->Load(PercentEncoded(url));
   if (Service<Shared>().logLevel <= kLoads) Log::Info("WebView: loading {}", url);
@@ -70,9 +74,9 @@ void WebView::CleanCache() {
 }
 
 void WebView::SetShown(bool shown) {
-  m_shown = shown;
+  m_shown = shown && !m_broken;
   SetVerticesDirty();
-  if (!shown) OnDeselect();
+  if (!m_shown) Unfocus();
 }
 
 void WebView::AddPermissionTrustDomain(const std::string& domain) { m_trustedDomains.insert(ToLower(domain)); }
@@ -80,17 +84,13 @@ void WebView::RemovePermissionTrustDomain(const std::string& domain) { m_trusted
 
 void WebView::OnDisable() {
   Graphic::OnDisable();
-  OnDeselect();
+  Unfocus();
   m_finger.reset();
 }
 
 void WebView::OnDestroy() {
   m_page.reset();
   m_picture = nullptr;
-  onPageStarted = onMessageReceived = nullptr;
-  onPageFinished = onPageErrorReceived = nullptr;
-  onKeyCodeReceived = nullptr;
-  onShouldClose = nullptr;
 }
 
 void WebView::Update() {
@@ -125,6 +125,8 @@ void WebView::FitPage() {
 }
 
 void WebView::Raise(const PageEvent& event) {
+  if (event.kind == PageEvent::Kind::Finished) m_broken = false;
+  if (event.kind == PageEvent::Kind::Lost) m_broken = true;
   switch (event.kind) {
     case PageEvent::Kind::Started: return onPageStarted(event.text);
     case PageEvent::Kind::Finished: return onPageFinished(event.code, event.text);

@@ -10,8 +10,8 @@
 
 namespace Web {
 
-/// A live web page in a rectangle of the interface, where a unit of the canvas is one of the page's pixels. It is hidden
-/// until `Show`. One finger at a time works the page, and after a press the keys go to it too.
+/// A live web page in a rectangle of the interface, where a unit of the canvas is one of the page's pixels. It is
+/// hidden until `Show`. One finger at a time works the page, and after a press the keys go to it too.
 ///
 /// Certificates are always verified, and a page can neither read local files nor download any.
 class WebView : public Engine::Graphic,
@@ -42,6 +42,7 @@ class WebView : public Engine::Graphic,
   void Load(const std::string& url);
   void CleanCache();
 
+  /// A page that has broken off hides the view, which then cannot be shown until another has loaded.
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }
   bool IsShown() const { return m_shown; }
@@ -86,6 +87,7 @@ class WebView : public Engine::Graphic,
   void Raise(const PageEvent& event);
   void Close();
 
+  void Unfocus();
   void ReadKeys();
   void OnBackKey();
   void SendTouch(Page::Touch touch, const Engine::PointerEvent& event);
@@ -101,6 +103,7 @@ class WebView : public Engine::Graphic,
   std::set<std::string> m_trustedDomains;
   std::optional<int> m_finger;
   bool m_shown = false;
+  bool m_broken = false;
   bool m_focused = false;
 };
 

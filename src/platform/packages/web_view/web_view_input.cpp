@@ -1,6 +1,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/screen_points.h"
+#include "platform/engine/input/event_system.h"
 #include "platform/packages/web_view/web_view.h"
 
 using namespace Engine;
@@ -33,8 +34,8 @@ void WebView::SendTouch(Page::Touch touch, const PointerEvent& event) {
 glm::ivec2 WebView::PlaceInPage(Vector2 screenPoint) const {
   Canvas* canvas = GetCanvas();
   const Rect rect = GetLayoutRect().GetRect();
-  const Vector2 local =
-      ScreenPointToLocalPoint(GetTransform(), screenPoint, canvas ? canvas->EventCamera() : nullptr).value_or(rect.Min());
+  const Vector2 local = ScreenPointToLocalPoint(GetTransform(), screenPoint, canvas ? canvas->EventCamera() : nullptr)
+                            .value_or(rect.Min());
   return {FloorToInt(DivideOr(local.x - rect.x, rect.width, 0) * m_pageSize.x),
           FloorToInt(DivideOr(rect.Max().y - local.y, rect.height, 0) * m_pageSize.y)};
 }
@@ -43,6 +44,12 @@ void WebView::OnSelect() { m_focused = Input::Get().wantsText = true; }
 
 void WebView::OnDeselect() {
   if (std::exchange(m_focused, false)) Input::Get().wantsText = false;
+}
+
+void WebView::Unfocus() {
+  // Or the next press would not select it anew.
+  if (EventSystem::Selected() == &GetSceneObject()) EventSystem::Select(nullptr);
+  OnDeselect();
 }
 
 void WebView::ReadKeys() {

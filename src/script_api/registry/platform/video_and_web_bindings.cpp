@@ -22,8 +22,8 @@ void PlatformBindings::BindVideo(State& state) {
       .Variable<&VideoPlayer::targetCamera>("targetCamera")
       .Variable<&VideoPlayer::targetCameraAlpha>("targetCameraAlpha")
       .Variable<&VideoPlayer::targetTexture>("targetTexture")
-      .Variable<&VideoPlayer::loopPointReached>("loopPointReached")
-      .Variable<&VideoPlayer::errorReceived>("errorReceived")
+      .Variable<&VideoPlayer::onEnd>("onEnd")
+      .Variable<&VideoPlayer::onError>("onError")
       .Kind<VideoPlayer::EventHandler>()
       .Kind<VideoPlayer::ErrorEventHandler>();
 }

@@ -51,8 +51,9 @@ class Decoder final : public VideoDecoder {
     bitmap.width = static_cast<int>(width);
     bitmap.height = frame.height;
 
-    m_scaler = sws_getCachedContext(m_scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                    bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_scaler =
+        sws_getCachedContext(m_scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                             bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler) Fail("its pixel format cannot be converted");
     const int* colors = sws_getCoefficients(frame.colorspace);
     constexpr int kUnchanged = 1 << 16;

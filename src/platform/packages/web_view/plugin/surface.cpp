@@ -99,9 +99,11 @@ void Surface::SendTouch(Page::Touch touch, int x, int y) {
 }
 
 void Surface::SendWheel(int x, int y, Vector2 notches) {
-  const auto type = wpe_input_axis_event_type(wpe_input_axis_event_type_mask_2d | wpe_input_axis_event_type_motion_smooth);
-  wpe_input_axis_2d_event event{
-      {.type = type, .time = Milliseconds(), .x = x, .y = y}, -notches.x * kPixelsPerNotch, notches.y * kPixelsPerNotch};
+  const auto type =
+      wpe_input_axis_event_type(wpe_input_axis_event_type_mask_2d | wpe_input_axis_event_type_motion_smooth);
+  wpe_input_axis_2d_event event{{.type = type, .time = Milliseconds(), .x = x, .y = y},
+                                -notches.x * kPixelsPerNotch,
+                                notches.y * kPixelsPerNotch};
   wpe_view_backend_dispatch_axis_event(Backend(), &event.base);
 }
 

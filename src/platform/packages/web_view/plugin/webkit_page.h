@@ -28,8 +28,6 @@ class WebKitPage final : public Page {
   std::optional<Engine::Bitmap> TakePicture() override { return m_surface->TakePicture(); }
 
  private:
-
-
   // The handlers of the signals.
   static void OnLoadChanged(WebKitPage* page, WebKitLoadEvent step);
   static gboolean OnLoadFailed(WebKitPage* page, WebKitLoadEvent step, const char* url, GError* error);
