@@ -133,6 +133,19 @@ TEST_F(WebPanelTest, APageThatBreaksOffIsNotShownInPlaceOfTheOneBefore) {
   ShowPage();
 }
 
+TEST_F(WebPanelTest, NeitherAPasswordRequestNorAnEndlessScriptHoldsUpTheView) {
+  ScriptedServer locked;
+  locked.Reply("401 Unauthorized", {"WWW-Authenticate: Basic realm=isles", "Content-Type: text/html"},
+               R"(<script>onload = () => setTimeout(() => {
+                    const call = new XMLHttpRequest; call.open('GET', '/stuck', false); call.send(); for (;;);
+                  })</script>)");
+  locked.Reply("200 OK", {"Content-Length: 0"});
+  SetUrl(locked.Url());
+  AwaitLog("statusCode:401");
+  StepUntil([&] { return locked.Requests().size() == 2; });
+  ShowPage();
+}
+
 TEST_F(WebPanelTest, OnlyATrustedDomainGetsDevicePermissions) {
   Serve("where.html", R"(<script>
     const say = denied => location = denied ? 'zarn://denied' : 'zarn://granted';

@@ -39,6 +39,8 @@ WebKitPage::WebKitPage(WebKitWebContext* context, Browser::Trust trust) : m_trus
   g_signal_connect_swapped(m_view, "load-failed", G_CALLBACK(OnLoadFailed), this);
   g_signal_connect_swapped(m_view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
   g_signal_connect_swapped(m_view, "permission-request", G_CALLBACK(OnPermissionRequest), this);
+  g_signal_connect_swapped(m_view, "authenticate", G_CALLBACK(OnPasswordRequest), this);
+  g_signal_connect_swapped(m_view, "notify::is-web-process-responsive", G_CALLBACK(EndIfInTheWay), this);
   g_signal_connect_swapped(m_view, "web-process-terminated", G_CALLBACK(OnProcessEnded), this);
   g_signal_connect_swapped(m_view, "close", G_CALLBACK(OnClose), this);
 }
@@ -52,7 +54,9 @@ WebKitPage::~WebKitPage() {
 
 void WebKitPage::Load(const std::string& url) {
   m_askedFor = url;
+  m_loadWaits = true;
   webkit_web_view_load_uri(m_view, url.c_str());
+  EndIfInTheWay(this);
 }
 
 bool WebKitPage::GoBack() {
@@ -67,7 +71,10 @@ void WebKitPage::Resize(int width, int height, float zoom) {
 }
 
 void WebKitPage::OnLoadChanged(WebKitPage* page, WebKitLoadEvent step) {
-  if (step == WEBKIT_LOAD_STARTED) page->Add({PageEvent::Kind::Started, page->Address()});
+  if (step == WEBKIT_LOAD_STARTED) {
+    page->m_loadWaits = false;
+    page->Add({PageEvent::Kind::Started, page->Address()});
+  }
   if (step == WEBKIT_LOAD_COMMITTED) page->m_host = HostOf(page->Address());
   // "Finished" also follows a load that failed.
   if (step == WEBKIT_LOAD_FINISHED && !std::exchange(page->m_loadFailed, false))
@@ -110,7 +117,20 @@ gboolean WebKitPage::OnPermissionRequest(WebKitPage* page, WebKitPermissionReque
   return true;
 }
 
+gboolean WebKitPage::OnPasswordRequest(WebKitPage*, WebKitAuthenticationRequest* request) {
+  // There is nobody to ask, and the load would wait for ever. It goes on to the server's refusal.
+  webkit_authentication_request_authenticate(request, nullptr);
+  return true;
+}
+
+void WebKitPage::EndIfInTheWay(WebKitPage* page) {
+  if (!page->m_loadWaits || page->m_host.empty() || webkit_web_view_get_is_web_process_responsive(page->m_view)) return;
+  webkit_web_view_terminate_web_process(page->m_view);
+  webkit_web_view_load_uri(page->m_view, page->m_askedFor.c_str());
+}
+
 void WebKitPage::OnProcessEnded(WebKitPage* page, WebKitWebProcessTerminationReason reason) {
+  page->m_host.clear();
   page->Add({PageEvent::Kind::Lost, "the page's process has ended", reason});
 }
 

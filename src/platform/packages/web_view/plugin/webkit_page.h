@@ -33,6 +33,9 @@ class WebKitPage final : public Page {
   static gboolean OnLoadFailed(WebKitPage* page, WebKitLoadEvent step, const char* url, GError* error);
   static gboolean OnDecidePolicy(WebKitPage* page, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   static gboolean OnPermissionRequest(WebKitPage* page, WebKitPermissionRequest* request);
+  static gboolean OnPasswordRequest(WebKitPage* page, WebKitAuthenticationRequest* request);
+  /// A page whose script never returns would keep the next from loading.
+  static void EndIfInTheWay(WebKitPage* page);
   static void OnProcessEnded(WebKitPage* page, WebKitWebProcessTerminationReason reason);
   static void OnClose(WebKitPage* page);
 
@@ -45,6 +48,8 @@ class WebKitPage final : public Page {
   Surface* m_surface = new Surface;
   WebKitWebView* m_view;
   std::string m_askedFor;
+  /// `m_askedFor` has not begun to load.
+  bool m_loadWaits = false;
   bool m_loadFailed = false;
   /// The host of the page that is there, which is not yet that of an address being loaded.
   std::string m_host;
