@@ -27,11 +27,14 @@ void AnimatedSprite::Describe(Engine::Fields<AnimatedSprite>& fields) {
 
 void AnimatedSprite::OnEnable() {
   m_animating = false;
-  PlayAutomatically ? Play() : Rewind();
+  if (PlayAutomatically) return Play();
+  Rewind();
+  if (RunsBackwards()) ShowFrame();
 }
 
 void AnimatedSprite::Play() {
   Rewind();
+  ShowFrame();
   m_animating = true;
   Init(this);
 }
@@ -41,13 +44,13 @@ void AnimatedSprite::Stop() {
   End(this);
 }
 
+bool AnimatedSprite::RunsBackwards() const { return AnimationMode == BACKWARD || AnimationMode == REVERSE_LOOP; }
+
 void AnimatedSprite::Rewind() {
-  const bool backwards = AnimationMode == BACKWARD || AnimationMode == REVERSE_LOOP;
-  m_direction = backwards ? -1 : 1;
-  m_index = backwards ? std::max(LastIndex(), 0) : 0;
+  m_direction = 1;
+  m_index = RunsBackwards() ? std::max(LastIndex(), 0) : 0;
   m_loops = 0;
   m_timer = 0;
-  ShowFrame();
 }
 
 void AnimatedSprite::Update() {
@@ -60,6 +63,7 @@ void AnimatedSprite::Update() {
 }
 
 void AnimatedSprite::Advance() {
+  if (AnimationMode != PING_PONG) m_direction = RunsBackwards() ? -1 : 1;
   const int next = m_index + m_direction;
   m_index = std::clamp(next, 0, LastIndex());
   if (AnimationMode == PING_PONG) {

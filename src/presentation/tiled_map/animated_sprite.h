@@ -45,6 +45,7 @@ class AnimatedSprite : public Engine::Component {
   void OnEnable() override;
   void Update() override;
 
+  bool RunsBackwards() const;
   void Rewind();
   void Advance();
   void ShowFrame();

@@ -12,8 +12,25 @@ MapObjectLayer::MapObjectLayer(XmlElement element, const Map& map, int layerDept
     const auto object = New<MapObject>(child, map, *this);
     object->Name = names.Claim(object->Name);
     if (object->GID > 0) ShowTile(*object, map, materials);
-    m_objects.push_back(object);
+    AddObject(*object);
   }
+}
+
+void MapObjectLayer::AddObject(MapObject& object) {
+  const auto [named, isNew] = m_namedObjects.emplace(object.Name, &object);
+  if (named->second != &object) Fail("the layer \"{}\" has an object \"{}\" already", Name, object.Name);
+  if (isNew) m_objects.push_back(&object);
+}
+
+MapObject& MapObjectLayer::GetObject(const std::string& name) const {
+  const auto named = m_namedObjects.find(name);
+  if (named == m_namedObjects.end()) Fail("the layer \"{}\" has no object \"{}\"", Name, name);
+  return *named->second;
+}
+
+bool MapObjectLayer::RemoveObject(const std::string& name) {
+  const auto removed = m_namedObjects.extract(name);
+  return removed && std::erase(m_objects, removed.mapped());
 }
 
 void MapObjectLayer::ShowTile(MapObject& object, const Map& map, const MaterialList& materials) {

@@ -16,10 +16,19 @@ class MapObjectLayer : public Layer {
   /// In the order of the file.
   const std::vector<Ref<MapObject>>& Objects() const { return m_objects; }
 
+  /// Nothing for an object that is here already; a failure when another has its name.
+  void AddObject(MapObject& object);
+  /// A failure when there is none.
+  MapObject& GetObject(const std::string& name) const;
+  /// Each tells whether there was an object of that name.
+  bool RemoveObject(const std::string& name);
+  bool RemoveObject(const MapObject& object) { return RemoveObject(object.Name); }
+
  private:
   void ShowTile(MapObject& object, const Map& map, const MaterialList& materials);
 
   std::vector<Ref<MapObject>> m_objects;
+  std::unordered_map<std::string, Ref<MapObject>> m_namedObjects;
 };
 
 }  // namespace Tamrel

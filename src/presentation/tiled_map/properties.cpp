@@ -11,22 +11,33 @@ Ref<PropertyCollection> PropertyCollection::Read(XmlElement owner) {
   if (!list) return nullptr;
   const auto collection = New<PropertyCollection>();
   for (const XmlElement property : list.Children()) {
-    const std::string_view name = property.Find("name").value_or("");
-    const std::string_view value = property.Find("value").value_or("");
-    if (name.empty()) Fail("a property of <{}> has no name", owner.Name());
-    const std::string& kept = collection->m_values.emplace(name, value).first->second;
-    if (kept != value) Fail("Multiple properties of name {} exist with different values: {} and {}", name, value, kept);
+    const std::string name(property.Find("name").value_or("")), value(property.Find("value").value_or(""));
+    if (const std::string* kept = collection->TryGetValue(name); !kept) {
+      collection->Add(name, value);
+    } else if (*kept != value) {
+      Fail("Multiple properties of name {} exist with different values: {} and {}", name, value, *kept);
+    }
   }
   return collection;
 }
 
-const std::string* PropertyCollection::Find(std::string_view name) const {
-  const auto found = m_values.find(ToLower(name));
+void PropertyCollection::Add(std::string name, std::string value) {
+  if (name.empty()) Fail("a property has no name");
+  if (TryGetValue(name)) Fail("there is a property \"{}\" already", name);
+  m_values.emplace(std::move(name), std::move(value));
+}
+
+const std::string* PropertyCollection::TryGetValue(const std::string& name) const {
+  const auto found = m_values.find(name);
   return found == m_values.end() ? nullptr : &found->second;
 }
 
+const std::string* PropertyOwner::FindProperty(std::string_view name) const {
+  return Properties ? Properties->TryGetValue(ToLower(name)) : nullptr;
+}
+
 std::string PropertyOwner::GetPropertyAsString(std::string_view name) const {
-  const std::string* value = Properties ? Properties->Find(name) : nullptr;
+  const std::string* value = FindProperty(name);
   return value ? *value : "";
 }
 

@@ -55,7 +55,7 @@ void Tile::ShowAsCopyOf(const Tile& original) {
   TileSprite = original.TileSprite;
   if (original.Properties) {
     Properties = original.Properties;
-  } else if (!Properties || !Properties->IsEmpty()) {
+  } else if (!Properties || !Properties->Values().empty()) {
     Properties = New<PropertyCollection>();
   }
 }

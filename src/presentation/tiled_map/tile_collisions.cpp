@@ -23,25 +23,41 @@ ClipperLib::Path ToPath(const std::vector<glm::dvec2>& outline) {
   return path;
 }
 
-ClipperLib::Paths MergedOutlines(const TileLayer& layer) {
-  ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
-  for (int x = 0; x < layer.Width; ++x) {
-    for (int y = 0; y < layer.Height; ++y) {
-      const Ref<Tile> tile = layer.TemplateAt(x, y);
-      if (!tile || !tile->TileSet) continue;
-      const auto shapes = tile->TileSet->TilesObjects.find(tile->OriginalID);
-      if (shapes == tile->TileSet->TilesObjects.end()) continue;
-      for (const TileObject& shape : shapes->second) {
-        clipper.AddPath(ToPath(shape.GetPath(x, y, tile->SpriteEffects.Get())), ClipperLib::ptSubject, true);
-      }
-    }
-  }
+ClipperLib::Paths Union(const ClipperLib::Paths& paths, bool strictlySimple) {
+  ClipperLib::Clipper clipper;
+  clipper.StrictlySimple(strictlySimple);
+  clipper.AddPaths(paths, ClipperLib::ptSubject, true);
   ClipperLib::Paths merged;
   clipper.Execute(ClipperLib::ctUnion, merged, ClipperLib::pftNonZero);
   // Where two tiles met along a straight edge, a needless corner is left.
   ClipperLib::CleanPolygons(merged);
   std::erase_if(merged, [](const ClipperLib::Path& path) { return path.empty(); });
   return merged;
+}
+
+void AddShapesOfCell(const TileLayer& layer, int x, int y, ClipperLib::Paths& paths) {
+  const Ref<Tile> tile = layer.TemplateAt(x, y);
+  if (!tile || !tile->TileSet) return;
+  const auto shapes = tile->TileSet->TilesObjects.find(tile->OriginalID);
+  if (shapes == tile->TileSet->TilesObjects.end()) return;
+  for (const TileObject& shape : shapes->second)
+    paths.push_back(ToPath(shape.GetPath(x, y, tile->SpriteEffects.Get())));
+}
+
+/// The merged shapes of a block of cells. It goes half by half, since the clipper takes far more than twice as long
+/// over twice as many edges, and most edges vanish between neighbours.
+ClipperLib::Paths MergeBlock(const TileLayer& layer, glm::ivec2 corner, glm::ivec2 size) {
+  ClipperLib::Paths paths;
+  if (constexpr int kSmallBlock = 16; size.x * size.y <= kSmallBlock) {
+    for (int i = 0; i < size.x * size.y; ++i)
+      AddShapesOfCell(layer, corner.x + i % size.x, corner.y + i / size.x, paths);
+  } else {
+    const glm::ivec2 axis = size.x > size.y ? glm::ivec2(1, 0) : glm::ivec2(0, 1);
+    const glm::ivec2 half = size / 2 * axis, rest = size * axis - half;
+    paths = MergeBlock(layer, corner, size - rest);
+    std::ranges::move(MergeBlock(layer, corner + half, size - half), std::back_inserter(paths));
+  }
+  return paths.empty() ? paths : Union(paths, false);
 }
 
 void AddOutline(SceneObject& target, const ClipperLib::Path& path, const ColliderOptions& options) {
@@ -63,7 +79,8 @@ SceneObject& GenerateTileCollisions(const Map& map, const ColliderOptions& optio
   SceneObject& all = SceneObject::Create("Tile Collisions", &*map.MapObject);
   for (const Ref<TileLayer>& layer : map.LayersOf<TileLayer>()) {
     SceneObject& ofLayer = SceneObject::Create("Tile Collisions " + layer->Name, &all);
-    for (int number = 0; const ClipperLib::Path& path : MergedOutlines(*layer)) {
+    const auto outlines = Union(MergeBlock(*layer, {0, 0}, {layer->Width, layer->Height}), true);
+    for (int number = 0; const ClipperLib::Path& path : outlines) {
       AddOutline(SceneObject::Create(fmt::format("TileCollider_{}", number++), &ofLayer), path, options);
     }
   }

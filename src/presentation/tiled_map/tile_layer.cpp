@@ -39,7 +39,8 @@ void TileLayer::SetupTile(int x, int y) {
 
 void TileLayer::Place(const Tile& pattern, int x, int y) {
   using enum RenderOrder;
-  const RenderOrder order = m_map->MapRenderOrder;
+  // Among diamonds the lower one is the nearer, whatever order the file names.
+  const RenderOrder order = m_map->Orientation == Orientation::Orthogonal ? m_map->MapRenderOrder : Right_Down;
   const int cellsInFront = IndexOf(order == Right_Down || order == Right_Up ? Width - 1 - x : x,
                                    order == Right_Down || order == Left_Down ? Height - 1 - y : y);
   const Vector3 position = m_map->GetTileWorldPosition(x, y, *pattern.TileSet);

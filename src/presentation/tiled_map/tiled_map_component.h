@@ -23,6 +23,8 @@ class TiledMapComponent : public Engine::Component {
  private:
   Ref<Engine::Texture> LoaderTexture(const std::string& path);
   void OnDestroy() override;
+  /// A component whose object was never active can load maps too, but gets no `OnDestroy`.
+  void Unlink() override { OnDestroy(); }
 
   /// The references that it holds, by asset path.
   std::map<std::string, int> m_abPaths;

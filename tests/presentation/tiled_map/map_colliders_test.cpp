@@ -102,6 +102,21 @@ TEST_F(MapTest, TileCollisionsMergeTheShapesOfCellsThatAreNotSetUp) {
   EXPECT_EQ(Notes(), "0,-2 0,0 1,-1 1,-2 2,-1 2,0; 3,-1 3,0 4,-1 4,0");
 }
 
+TEST_F(MapTest, TileCollisionsOfALargeLayerKeepItsHolesAndNoSeams) {
+  std::string rows;
+  for (int y = 0; y < 21; ++y) {
+    for (int x = 0; x < 37; ++x) rows += x >= 5 && x < 30 && y >= 3 && y < 17 ? "0," : "1,";
+    rows += '\n';
+  }
+  WriteMap("a", kForest + CsvLayer("walls", 37, 21, rows));
+  Lua(R"(local walls = load("a"):GenerateTileCollisions().transform:Find("Tile Collisions walls")
+    for i = 1, walls.childCount do
+      local corners = walls:GetChild(i - 1):GetComponent(typeof(Engine.EdgeCollider2D)).points
+      note(corners.Length, points(corners[0] + corners[2]))
+    end)");
+  EXPECT_EQ(Notes(), "5 37,-21; 5 35,-20");
+}
+
 // The general abuse test has no map to work on.
 TEST_F(MapTest, NoNumberAndNoLostObjectCrashesALoadedMap) {
   WriteMap("a", kForest + CsvLayer("ground", 2, 2, "1,2\n2,1") + kShapes);

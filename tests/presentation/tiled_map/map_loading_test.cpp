@@ -106,6 +106,22 @@ TEST_F(MapTest, TheComponentScalesOnceAndGivesBackExactlyWhatItTook) {
   LuaError("map:SetupTile(1, 0, false)");
 }
 
+TEST_F(MapTest, AComponentThatNeverWokeGivesBackToo) {
+  WriteMap("a", kForest);
+  Lua(R"(function loadAsleep()
+      local holder = Engine.SceneObject.New("Asleep")
+      holder:SetActive(false)
+      component = holder:AddComponent(typeof(Zarn.TiledMapComponent))
+      return load("a").Tiles:Get(1).TileSprite
+    end
+    sprite = loadAsleep()
+    Engine.Object.Destroy(component.sceneObject))");
+  Step(2);
+  LuaError("return sprite.name");
+  // This one is still there at the quit.
+  EXPECT_EQ(Eval("loadAsleep().name"), "1");
+}
+
 TEST_F(MapTest, ScriptsCanMakeAMapButNoLoaders) {
   WriteMap("plain", "");
   WriteMap("pictured", kForest);

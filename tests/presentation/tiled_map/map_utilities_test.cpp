@@ -53,6 +53,22 @@ TEST_F(MapUtilitiesTest, EachModeOfTheAnimatedSprite) {
   }
 }
 
+TEST_F(MapUtilitiesTest, AnObjectLayerKeepsItsListAndItsNamesInStep) {
+  const auto text =
+      New<TextAsset>(ToBytes(R"(<map orientation="orthogonal" width="1" height="1" tilewidth="1" tileheight="1">
+    <objectgroup name="o"><object name="a"/><object name="b"/></objectgroup></map>)"));
+  const auto map = New<Tamrel::Map>(text.Get(), "map", SceneObject::Create("Holder"), nullptr, 0, nullptr, nullptr);
+  auto& layer = *map->GetLayer<Tamrel::MapObjectLayer>("o");
+  const Ref<Tamrel::MapObject> a = &layer.GetObject("o_a"), b = &layer.GetObject("o_b");
+  EXPECT_TRUE(layer.RemoveObject(*a));
+  EXPECT_FALSE(layer.RemoveObject("o_a"));
+  EXPECT_ANY_THROW(layer.GetObject("o_a"));
+  a->Name = "o_b";
+  EXPECT_ANY_THROW(layer.AddObject(*a));
+  layer.AddObject(*b);
+  EXPECT_EQ(layer.Objects(), std::vector{b});
+}
+
 TEST_F(MapUtilitiesTest, TheSortingOrderFollowsTheCellOfTheScenesMap) {
   SceneObject& holder = SceneObject::Create("Holder");
   const auto text =

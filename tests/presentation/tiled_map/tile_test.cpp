@@ -120,7 +120,8 @@ TEST_P(MapPictureTest, TilesMeetWithoutGapsOrWrongOverlapsInOneCall) {
       "a",
       R"(<tileset name="s" tilewidth="64" tileheight="48"><tileoffset x="0" y="16"/><image source="blocks.png"/></tileset>)" +
           CsvLayer("ground", 12, 12, rows),
-      fmt::format("orientation='{}' width='12' height='12' tilewidth='64' tileheight='32'", GetParam()));
+      fmt::format("orientation='{}' renderorder='{}' width='12' height='12' tilewidth='64' tileheight='32'", GetParam(),
+                  GetParam() == "orthogonal" ? "left-down" : "left-up"));
   options.width = 1334;
   options.height = 750;
   Lua(R"(component.transform.localScale = Vector3.New(0.01, 0.01, 0.01)
