@@ -56,7 +56,11 @@ void Bind(lua_State* L) {
 TEST_F(HostTest, BoundMembers) {
   ASSERT_TRUE(Start());
   Bridge::State::Get().Protect([](lua_State* L) {
-    Bridge::State::Get().Class<Counter>().Method<&Counter::Add>("Add").Variable<&Counter::value>("value").Constructor<>();
+    Bridge::State::Get()
+        .Class<Counter>()
+        .Method<&Counter::Add>("Add")
+        .Variable<&Counter::value>("value")
+        .Constructor<>();
     ByHand::Bind(L);
   });
   Lua("bound = Bench.Counter.New()");
@@ -68,12 +72,14 @@ TEST_F(HostTest, BoundMembers) {
                             {"variable read", "x = o.value", "x = o:Get()"},
                             {"variable write", "o.value = i", "o:Set(i)"}};
   for (const auto& [subject, ours, theirs] : cases) {
-    ReportAtMost(fmt::format("bound {} / hand-written binding", subject), TimeRatio(loop("bound", ours), loop("byHand", theirs)), 1.15);
+    ReportAtMost(fmt::format("bound {} / hand-written binding", subject),
+                 TimeRatio(loop("bound", ours), loop("byHand", theirs)), 1.15);
   }
 
   Lua("collectgarbage('stop'); before = collectgarbage('count')");
   loop("bound", "o.value = o:Add(o.value)")();
-  ReportAtMost("bytes allocated per bound call, read and write", Number("collectgarbage('count') - before") * 1024 / 3e6, 0.01);
+  ReportAtMost("bytes allocated per bound call, read and write",
+               Number("collectgarbage('count') - before") * 1024 / 3e6, 0.01);
 }
 
 TEST_F(EngineTest, ModuleTree) {

@@ -45,7 +45,8 @@ TEST_F(UpdateBench, Download) {
   const std::string script = fmt::format(R"(local task = Zarn.HttpDownloadTask.New()
                                             task.SavePath, done = root .. "copy", false
                                             task.OnTaskFinishCallback = function(_, err) done = true assert(not err) end
-                                            task:Start("{}"))", nginx.Url("/large"));
+                                            task:Start("{}"))",
+                                         nginx.Url("/large"));
   const std::string command = fmt::format("rm -f {0}; curl -s -o {0} {1}", folder / "data/copy", nginx.Url("/large"));
   const double before = PeakMebibytes();
   ReportAtMost("256 MiB download / curl -o", TimeRatio([&] { Await(script); }, [&] { RunCommand(command); }), 1.2);
@@ -67,7 +68,8 @@ TEST_F(UpdateBench, Unzip) {
     Await(fmt::format(R"(local job = Zarn.Unzip.Create(root .. "a.zip", root .. "out{}")
                          job.OnUnzipFinishCallback, done = function(_, err) done = true assert(not err) end, false
                          job:Open()
-                         job:AsynUnzip())", ++round));
+                         job:AsynUnzip())",
+                      ++round));
   };
   const auto theirs = [&] { RunCommand(fmt::format("unzip -q {0}/a.zip -d {0}/out{1}", folder / "data", ++round)); };
   ReportAtMost("unzip of 2,000 files / unzip -q", TimeRatio(ours, theirs), 1.0);
@@ -76,7 +78,10 @@ TEST_F(UpdateBench, Unzip) {
 TEST_F(UpdateBench, Md5) {
   const std::string path = WriteLargeFile();
   const auto ours = [&] { Lua("assert(#Zarn.Md5.FileGen(root .. 'large') == 32)"); };
-  ReportAtMost("FileGen / md5sum", TimeRatio(ours, [&] { RunCommand("md5sum " + path); }, 3), 1.1);
+  ReportAtMost("FileGen / md5sum",
+               TimeRatio(
+                   ours, [&] { RunCommand("md5sum " + path); }, 3),
+               1.1);
 }
 
 TEST_F(UpdateBench, Manifests) {
@@ -91,7 +96,8 @@ TEST_F(UpdateBench, Manifests) {
                          local old, new = updates:ParseFromTemp(root .. "{0}-1"), updates:ParseFromTemp(root .. "{0}-2")
                          assert(updates:DifferentInfo(old, new).Count == {0} / 2)
                          old, new = nil, nil
-                         collectgarbage())", lines));
+                         collectgarbage())",
+                      lines));
     };
   };
   // Linear growth gives 2 and a little for the caches, quadratic growth 4.

@@ -105,18 +105,22 @@ Ref<Sprite> AssetsUtils::LoadSpriteFromAltas(const std::string& fileName) {
   return container ? container->GetSpriteByName(std::string(Files::Name(fileName))) : nullptr;
 }
 
-std::string AssetsUtils::PackPath(const std::string& path) { return std::string(Files::Folder(ReplaceAll(path, "\\", "/"))); }
+std::string AssetsUtils::PackPath(const std::string& path) {
+  return std::string(Files::Folder(ReplaceAll(path, "\\", "/")));
+}
 
 int AssetsUtils::LoadAsync(const std::string& path, Engine::Events::SceneObjectAction callback) {
   return Loader().LoadAsync(Template::kType, path, [callback](const Ref<Asset>& asset) { callback(RootOf(asset)); });
 }
 
 int AssetsUtils::LoadSpriteAsync(const std::string& path, SpriteAction callback) {
-  return Loader().LoadAsync(Sprite::kType, path, [callback](const Ref<Asset>& asset) { callback(As<Sprite>(asset.Get())); });
+  return Loader().LoadAsync(Sprite::kType, path,
+                            [callback](const Ref<Asset>& asset) { callback(As<Sprite>(asset.Get())); });
 }
 
 int AssetsUtils::LoadTexture2DAsync(const std::string& path, TextureAction callback) {
-  return Loader().LoadAsync(Texture::kType, path, [callback](const Ref<Asset>& asset) { callback(As<Texture>(asset.Get())); });
+  return Loader().LoadAsync(Texture::kType, path,
+                            [callback](const Ref<Asset>& asset) { callback(As<Texture>(asset.Get())); });
 }
 
 int AssetsUtils::LoadSceneAsync(const std::string& path, ObjectAction callback) {

@@ -40,7 +40,8 @@ TEST_F(CacheImageTest, DeliversTheDownloadAndLaterTheCopy) {
   EXPECT_EQ(Download(server.Url()), Base64::Encode(AsBytes(served)) + " 3 2");
 
   ServeTwoFailures();
-  for (const std::string& url : {server.Url(), server.Url(), std::string()}) EXPECT_EQ(Download(url), Base64::Encode(png) + " 3 2");
+  for (const std::string& url : {server.Url(), server.Url(), std::string()})
+    EXPECT_EQ(Download(url), Base64::Encode(png) + " 3 2");
   EXPECT_EQ(log.Take("Failed to load image: " + server.Url()), 2);
 }
 

@@ -13,7 +13,9 @@ TEST_F(ContentScriptTest, ScriptsReachFilesAssetsAndPreferences) {
   Write("resources/I18nSetting.json", R"({"allLang": ["de"], "lang": "de"})");
   Lua("files, Assets, Preferences = Zarn.FileUtils.Instance, Zarn.AssetsUtils, Engine.Preferences");
 
-  EXPECT_EQ(Eval("files:LuaGetDataFromFile('cfg/a.txt'), files:GetDataFromFile('cfg/de/a.txt').Length, files:GetDataFromFile('x')"), "German 6 nil");
+  EXPECT_EQ(Eval("files:LuaGetDataFromFile('cfg/a.txt'), files:GetDataFromFile('cfg/de/a.txt').Length, "
+                 "files:GetDataFromFile('x')"),
+            "German 6 nil");
   Lua("files:AddSearchPath('front'); Zarn.I18nUtils.Instance.Setting.lang = nil");
   EXPECT_EQ(Eval("files.SearchPathArray[0], files:IsFileExists(nil)"), "front false");
   EXPECT_THAT(LuaError("files:LuaGetDataFromFile('cfg/a.txt')"), HasSubstr("cfg/a.txt"));

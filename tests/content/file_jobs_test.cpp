@@ -43,7 +43,8 @@ class FileJobsTest : public HostTest {
   /// Every file holds "content of <name>", uncompressed.
   void Archive(const std::vector<std::string>& names) {
     ZipWriter writer;
-    for (const std::string& name : names) writer.Add(name, ToBytes(name.ends_with('/') ? "" : "content of " + name), ZipWriter::kStored);
+    for (const std::string& name : names)
+      writer.Add(name, ToBytes(name.ends_with('/') ? "" : "content of " + name), ZipWriter::kStored);
     Files::Write(folder / "a.zip", writer.Finish());
   }
 
@@ -78,7 +79,8 @@ TEST_F(FileJobsTest, UnzipsStepByStep) {
   EXPECT_EQ(Eval("job.Error.Domain, job:UnzipEntry('b')"), "-2000 true");
   EXPECT_THAT(LuaError("job:UnzipNextEntry()"), HasSubstr("no current entry"));
   EXPECT_THAT(LuaError("job:UnzipEntry('c')"), HasSubstr("holds no c"));
-  EXPECT_EQ(Eval("job:OpenWithStream('no archive'), job:OpenWithStream(io.open(root .. 'a.zip'):read('*a'))"), "false true");
+  EXPECT_EQ(Eval("job:OpenWithStream('no archive'), job:OpenWithStream(io.open(root .. 'a.zip'):read('*a'))"),
+            "false true");
 }
 
 TEST_F(FileJobsTest, UnzipWritesNothingOutsideItsTarget) {
@@ -86,7 +88,8 @@ TEST_F(FileJobsTest, UnzipWritesNothingOutsideItsTarget) {
   Files::CreateFolder(folder / "out");
   fs::create_directory_symlink(folder / "outside", folder / "out/link");
   fs::create_symlink(precious, folder / "out/file");
-  for (const std::string& name : std::vector<std::string>{"../outside/x", "a/../../outside/x/", folder / "outside/x", "link/precious", "link/x/"}) {
+  for (const std::string& name : std::vector<std::string>{"../outside/x", "a/../../outside/x/", folder / "outside/x",
+                                                          "link/precious", "link/x/"}) {
     Archive({name, "after"});
     EXPECT_THAT(Await("unzip():AsynUnzip()"), StartsWith("1/2; -2000 -1 " + name + " leads"));
   }
@@ -148,7 +151,8 @@ TEST_F(FileJobsTest, DeletesUnderAFreeNameAndFollowsNoLink) {
   StepUntil([&] { return !fs::exists(folder / "oldTempTemp"); });
   EXPECT_EQ(Listing("oldTemp") + " " + Listing("kept"), "stale c");
 
-  Lua("job = Zarn.FileDeleter.Create(root .. 'kept/c') note(job:Open()) job:SyncHandleFile() note(job:Open(), job.Error.Code)");
+  Lua("job = Zarn.FileDeleter.Create(root .. 'kept/c') note(job:Open()) job:SyncHandleFile() note(job:Open(), "
+      "job.Error.Code)");
   EXPECT_EQ(Notes(), "true; false -1");
   EXPECT_EQ(Listing("kept"), "");
 }
@@ -157,7 +161,8 @@ TEST_F(FileJobsTest, ScriptsMayCloseAJobOrQuitWhileItRuns) {
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) names.push_back(std::to_string(i));
   Archive(names);
-  EXPECT_THAT(Await("unzip():AsynUnzip() job:Close() job:AddIgnoreEntry('1') job = nil collectgarbage()"), testing::EndsWith("; ok"));
+  EXPECT_THAT(Await("unzip():AsynUnzip() job:Close() job:AddIgnoreEntry('1') job = nil collectgarbage()"),
+              testing::EndsWith("; ok"));
   EXPECT_EQ(Zarn::FilesBelow(folder / "out").size(), 300);
   Lua("for i = 1, 12 do copy('out', 'copy' .. i):AsynHandleFile() unzip():AsynUnzip() end");
   application.reset();

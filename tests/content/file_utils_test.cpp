@@ -97,7 +97,8 @@ TEST_F(FileUtilsTest, ACopyJobReportsProgressAndAlwaysFinishes) {
   const auto copy = [&](const std::string& target) {
     events.clear();
     ApkReader::Instance().AsynCopyFiles(
-        {"a.txt", "missing", "ui/b.txt"}, target, [&](int count, int total) { events.push_back(fmt::format("{}/{}", count, total)); },
+        {"a.txt", "missing", "ui/b.txt"}, target,
+        [&](int count, int total) { events.push_back(fmt::format("{}/{}", count, total)); },
         [&](const Ref<Error>& error) { events.push_back(error ? "failed" : "done"); });
     StepUntil([&] { return !events.empty() && !Contains(events.back(), "/"); });
   };

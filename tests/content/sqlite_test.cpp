@@ -16,7 +16,8 @@ class SQLiteTest : public HostTest {
 
 TEST_F(SQLiteTest, RunsStatementsAndReadsColumns) {
   EXPECT_EQ(Eval("query(writer)"), "0 100");
-  EXPECT_EQ(Eval("writer:ColumnCount(), writer:ColumnLong(0) == 2^53, writer:ColumnText(1), writer:ColumnText(9)"), "2 true 名前 nil");
+  EXPECT_EQ(Eval("writer:ColumnCount(), writer:ColumnLong(0) == 2^53, writer:ColumnText(1), writer:ColumnText(9)"),
+            "2 true 名前 nil");
   EXPECT_EQ(Eval("writer:Step(), writer:ColumnInt(0), writer:ColumnDouble(0), writer:ColumnText(1)"), "100 1 1.5 nil");
   // The replaced statement is in mid-row, and would lock the table had it not been finalised.
   EXPECT_EQ(Eval("writer:IsTableExists([[it's]]), writer:IsTableExists([[x' OR ''=']])"), "true false");

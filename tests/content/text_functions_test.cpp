@@ -19,4 +19,3 @@ TEST_F(TextFunctionsTest, UnzipsWhatGzipWrote) {
   EXPECT_EQ(Eval("Zarn.ZLibUtils.UnzipBase64ToString('" + text + "') == ('\\0'):rep(600000) .. 'end'"), "true");
   EXPECT_THAT(LuaError("Zarn.ZLibUtils.UnzipBase64ToString('" + text.substr(0, 40) + "')"), testing::HasSubstr("gzip"));
 }
-

@@ -69,12 +69,14 @@ TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
                                               task.SavePath = updates:PathFromTemp("big")
                                               task.OnTaskProgressCallback = function(_, count) written = count end
                                               task.OnTaskFinishCallback = function(_, err) finished = not err end
-                                              task:Start("{}"))", server.Url());
+                                              task:Start("{}"))",
+                                           server.Url());
   Lua(download);
   StepUntil("written == 2");
 
   Download("UpdateBackup", "manifest.txt", "version=121");
-  Lua("updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable() updates:PostUpdateFinish()");
+  Lua("updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable() "
+      "updates:PostUpdateFinish()");
   EXPECT_EQ(Eval("origin"), "package");
   Step();
   EXPECT_EQ(Eval("origin, task, updates.IsFromLastUpdate, updates.Final.Version"), "UpdateBackup nil true 121");
@@ -89,7 +91,9 @@ TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
 TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   ASSERT_TRUE(Start());
   for (const char* name : {"Lua/a.lua", "Lua/b.lua"}) folder.Write(Files::Join("data/Update", name), "");
-  const auto prune = [&] { Lua("updates:Clean() updates:DeleteInvalidInUpdate() updates:ParseFromWritable() updates:DeleteInvalidInUpdate()"); };
+  const auto prune = [&] {
+    Lua("updates:Clean() updates:DeleteInvalidInUpdate() updates:ParseFromWritable() updates:DeleteInvalidInUpdate()");
+  };
   prune();
   folder.Write("data/Update/manifest.txt", "Lua/a.lua|1|1\nLua/b.lua|2|two");
   prune();
@@ -104,12 +108,16 @@ TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
 
 TEST_F(UpdateManagerTest, ComparesManifestsByHash) {
   Write("assets/old.txt", "moved|same|1|extra\n");
-  Write("assets/new.txt", "v=7\r\ndev=1.2\r\nforce=1.1\nz|twice|1\nhere|same|1\nshort|line\n\na=b|other|2000000000\r\ny|twice|2000000000");
+  Write(
+      "assets/new.txt",
+      "v=7\r\ndev=1.2\r\nforce=1.1\nz|twice|1\nhere|same|1\nshort|line\n\na=b|other|2000000000\r\ny|twice|2000000000");
   Write("assets/bad.txt", "v=8\n\n\na|first|1\nb|second|2147483648");
-  Lua("old, new = updates:ParseFromTemp('old.txt'), updates:ParseFromTemp('new.txt') diff = updates:DifferentInfo(old, new)");
+  Lua("old, new = updates:ParseFromTemp('old.txt'), updates:ParseFromTemp('new.txt') diff = updates:DifferentInfo(old, "
+      "new)");
   EXPECT_EQ(Eval("old.Version, new.Version, new.DevVersion, new.ForceVersion"), "0 7 1.2\r 1.1");
   EXPECT_EQ(Eval("new.List.Count, new.PathList.Count"), "3 4");
-  EXPECT_EQ(Eval("diff.Count, diff.TotalBytes, diff:Get(0).Path, diff:Get(1).Path, diff:Get(2)"), "2 4000000000 y a=b nil");
+  EXPECT_EQ(Eval("diff.Count, diff.TotalBytes, diff:Get(0).Path, diff:Get(1).Path, diff:Get(2)"),
+            "2 4000000000 y a=b nil");
   EXPECT_NE(LuaError("diff:Get(-1)"), "");
   EXPECT_EQ(Eval("new.List:Remove('twice'), new.List:Get('other').Path"), "true a=b");
 

@@ -19,8 +19,9 @@ TEST_F(CoreTest, TheFileLoggerWritesWhatPassesOncePerSubscription) {
     Engine.Log.Exception("off"))");
   EXPECT_EQ(log.Take("always"), 1);
   const std::string stamp = R"(\[[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9:]{8}\] )";
-  EXPECT_THAT(Files::ReadText(options.dataFolder + "/log.txt"),
-              testing::MatchesRegex(fmt::format("\xEF\xBB\xBF({0}Log: twice\n\n){{2}}{0}Exception: always\n\n", stamp)));
+  EXPECT_THAT(
+      Files::ReadText(options.dataFolder + "/log.txt"),
+      testing::MatchesRegex(fmt::format("\xEF\xBB\xBF({0}Log: twice\n\n){{2}}{0}Exception: always\n\n", stamp)));
 
   Lua("FileLogger.New(true)");
   EXPECT_FALSE(Files::IsFile(options.dataFolder + "/log.txt"));
@@ -48,7 +49,8 @@ TEST_F(CoreTest, OnlyTheLatestSceneLoadReports) {
   EXPECT_EQ(Notes(), "0; 0; 0.5; city 2");
 
   Lua("city = MainCitySceneMgr.GetInstance(); city:SetVisible(false)");
-  EXPECT_EQ(Eval("Engine.SceneObject.Find('Tree'), city.mainCityCamera.activeSelf, city.mainCityCanvas.activeSelf"), "nil false false");
+  EXPECT_EQ(Eval("Engine.SceneObject.Find('Tree'), city.mainCityCamera.activeSelf, city.mainCityCanvas.activeSelf"),
+            "nil false false");
 
   Lua("SceneLoadManager.Instance:LoadAsyncScene('Nowhere', note, nil)");
   Step(2);

@@ -16,7 +16,8 @@ TEST_F(CiphersTest, MatchTheOpensslCommand) {
   for (const auto& [cipher, flags, key, keyLength] : cases) {
     std::string hex;
     for (const char letter : key.substr(0, keyLength)) hex += fmt::format("{:02x}", int{letter});
-    const std::string secret = RunCommand(fmt::format("printf '{}' | openssl enc {} -K {} -a -A", text, flags, hex)).output;
+    const std::string secret =
+        RunCommand(fmt::format("printf '{}' | openssl enc {} -K {} -a -A", text, flags, hex)).output;
     EXPECT_EQ(Eval(fmt::format("{}Encrypt.Encrypt('{}', '{}')", cipher, text, key)), secret);
     EXPECT_EQ(Eval(fmt::format("{}Encrypt.Decrypt('{}', '{}')", cipher, secret, key)), text);
   }
@@ -24,7 +25,8 @@ TEST_F(CiphersTest, MatchTheOpensslCommand) {
 
 TEST_F(CiphersTest, ByteArraysTakeTheByteForm) {
   Write("assets/plain.bin", std::string("a\0b", 3));
-  Lua("key = '0123456789abcdef' secret = AESEncrypt.Encrypt(Zarn.FileUtils.Instance:GetDataFromFile('plain.bin'), key)");
+  Lua("key = '0123456789abcdef' secret = AESEncrypt.Encrypt(Zarn.FileUtils.Instance:GetDataFromFile('plain.bin'), "
+      "key)");
   EXPECT_EQ(Eval("secret.Length, AESEncrypt.Decrypt(secret, key):ToText() == 'a\\0b'"), "16 true");
 }
 
@@ -39,8 +41,10 @@ TEST_F(CiphersTest, OnlyDesDecryptionForgives) {
 }
 
 TEST_F(CiphersTest, Base64KnowsNamedEncodings) {
-  const std::array<std::string, 3> cases[] = {
-      {"UTF-8", "é中", "w6nkuK0="}, {"utf-16", "é中", "6QAtTg=="}, {"gb2312", "中", "1tA="}, {"iso-8859-1", "é", "6Q=="}};
+  const std::array<std::string, 3> cases[] = {{"UTF-8", "é中", "w6nkuK0="},
+                                              {"utf-16", "é中", "6QAtTg=="},
+                                              {"gb2312", "中", "1tA="},
+                                              {"iso-8859-1", "é", "6Q=="}};
   for (const auto& [encoding, text, base64] : cases) {
     EXPECT_EQ(Eval(fmt::format("Base64Encrypt.EncodeBase64('{}', '{}')", encoding, text)), base64);
     EXPECT_EQ(Eval(fmt::format("Base64Encrypt.DecodeBase64('{}', '{}')", encoding, base64)), text);

@@ -18,8 +18,10 @@ TEST_F(HttpRequestTest, ReadsHostPortAndScheme) {
 }
 
 TEST_F(HttpRequestTest, JoinsEachParameterOnce) {
-  Lua("request = Zarn.HttpRequest.New('') request:AddParam('b', '1 %') request:AddParam('a', '2') request:AddParam('n', nil)");
-  const std::pair<std::string, std::string> cases[] = {{"http://h/p", "?"}, {"http://h/p?", ""}, {"http://h/p?x=1&", ""}, {"http://h/p?x=1", "&"}};
+  Lua("request = Zarn.HttpRequest.New('') request:AddParam('b', '1 %') request:AddParam('a', '2') "
+      "request:AddParam('n', nil)");
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://h/p", "?"}, {"http://h/p?", ""}, {"http://h/p?x=1&", ""}, {"http://h/p?x=1", "&"}};
   for (const auto& [url, separator] : cases) {
     Lua("request:SetUrl('" + url + "') request:GetFinalURL()");
     EXPECT_EQ(Eval("request:GetFinalURL().Url"), url + separator + "b=1 %&a=2");

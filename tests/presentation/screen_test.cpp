@@ -1,5 +1,6 @@
-#include "platform/base/files.h"
 #include "platform/engine/device/screen.h"
+
+#include "platform/base/files.h"
 #include "platform/engine/render/image_codec.h"
 #include "platform/packages/image_effects/bloom.h"
 #include "presentation/screen/camera_match.h"

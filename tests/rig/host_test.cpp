@@ -36,7 +36,9 @@ HostTest::HostTest() {
   Write("assets/Lua/App/Main.lua", "function Main() end");
 }
 
-void HostTest::Write(std::string_view name, std::string_view content) { folder.Write(Files::Join("game", name), content); }
+void HostTest::Write(std::string_view name, std::string_view content) {
+  folder.Write(Files::Join("game", name), content);
+}
 
 void HostTest::CopyFromRepository(std::string_view source, std::string_view name) {
   namespace fs = std::filesystem;

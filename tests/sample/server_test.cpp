@@ -24,7 +24,8 @@ TEST(SampleServerTest, ServesItsFolderAndNothingElse) {
       {"/../secret", "", " 404  "},
       {"/%2e%2e/secret", "", " 404  "}};
   for (const auto& [path, flags, expected] : cases) {
-    const std::string command = "curl -s --noproxy '*' --path-as-is -w ' %{http_code} %{content_type} %header{content-range}' ";
+    const std::string command =
+        "curl -s --noproxy '*' --path-as-is -w ' %{http_code} %{content_type} %header{content-range}' ";
     EXPECT_EQ(RunCommand(command + flags + " 'http://127.0.0.1:" + port + path + "'").output, expected) << path;
   }
 }

@@ -1,5 +1,5 @@
-#include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/scene/world.h"
 #include "rig/touch_test.h"
 #include "ui/gestures/tilt.h"
@@ -93,7 +93,8 @@ TEST_F(InputHandlerTest, TheFrontmostSpriteUnderAPressGetsItAndItsRelease) {
     renderer.GetTransform().SetLocalPosition({x, 300, 0});
     renderer.GetTransform().SetLocalScale(Vector3(2));
     Add("touch", fmt::format("Engine.SceneObject.Find('{}')", name), "Zarn.SpriteTouch");
-    Lua("touch.OnTouchDown = function(o) note('down', o.name) end; touch.OnTouchUp = function(o) note('up', o.name) end");
+    Lua("touch.OnTouchDown = function(o) note('down', o.name) end; touch.OnTouchUp = function(o) note('up', o.name) "
+        "end");
   }
   Step();
   EXPECT_EQ(Tapped({295, 350}), "");

@@ -87,7 +87,8 @@ Bitmap DrawSheet(std::vector<Picture>& pictures) {
   for (const auto& [name, bitmap, options, left, bottom] : pictures) {
     for (int y = -kMargin; y < bitmap.height + kMargin; ++y) {
       for (int x = -kMargin; x < bitmap.width + kMargin; ++x) {
-        sheet.Set(left + x, bottom + y, bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1)));
+        sheet.Set(left + x, bottom + y,
+                  bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1)));
       }
     }
   }
@@ -101,16 +102,19 @@ void MergeAtlas(GameFiles& files, const std::string& folder, const std::string& 
 
   std::vector<std::string> sprites, spriteList;
   for (const auto& [name, bitmap, options, x, y] : pictures) {
-    sprites.push_back(fmt::format(R"({}: {{{}"rect": [{}, {}, {}, {}]}})", Quote(name), options, x, y, bitmap.width, bitmap.height));
+    sprites.push_back(
+        fmt::format(R"({}: {{{}"rect": [{}, {}, {}, {}]}})", Quote(name), options, x, y, bitmap.width, bitmap.height));
     spriteList.push_back(fmt::format(R"({{"name": {}, "sprite": {}}})", Quote(name), Quote(folder + "/" + name)));
   }
   const auto add = [&](const std::string& path, Bytes content) {
     if (!files.emplace(path, std::move(content)).second) Fail("{}: an atlas needs this path", Files::Join(root, path));
   };
   add(folder + ".png", Engine::EncodePng(sheet));
-  add(folder + ".png.import", ToBytes(fmt::format(R"({{{}"sprites": {{{}}}}})", textureOptions, fmt::join(sprites, ", "))));
-  add(folder + "!Altas.template", ToBytes(fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{}]}}]}})",
-                                                      fmt::join(spriteList, ", "))));
+  add(folder + ".png.import",
+      ToBytes(fmt::format(R"({{{}"sprites": {{{}}}}})", textureOptions, fmt::join(sprites, ", "))));
+  add(folder + "!Altas.template",
+      ToBytes(fmt::format(R"({{"components": [{{"type": "SpritesContainer", "spriteList": [{}]}}]}})",
+                          fmt::join(spriteList, ", "))));
 }
 
 }  // namespace

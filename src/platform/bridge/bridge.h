@@ -63,7 +63,9 @@ void SetGlobal(State& state, const char* name, lua_CFunction function);
 /// A routine that has not been started reaches a script as an object, which a component can start.
 template <>
 struct Value<Engine::Routine> {
-  static void Push(lua_State* L, Engine::Routine routine) { Bridge::Push(L, New<Engine::RoutineRun>(std::move(routine))); }
+  static void Push(lua_State* L, Engine::Routine routine) {
+    Bridge::Push(L, New<Engine::RoutineRun>(std::move(routine)));
+  }
 };
 
 }  // namespace Bridge

@@ -91,7 +91,10 @@ class ClassBinding {
   /// Serves `object[index]`, with the class's own numbering.
   template <auto Get, auto Set>
   ClassBinding& Indexer() {
-    return Method<Get>(".geti").template Method<Get>("get_Item").template Method<Set>(".seti").template Method<Set>("set_Item");
+    return Method<Get>(".geti")
+        .template Method<Get>("get_Item")
+        .template Method<Set>(".seti")
+        .template Method<Set>("set_Item");
   }
 
   /// Callback kinds and enumerations that are nested in the class; see `State`.

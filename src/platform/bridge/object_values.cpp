@@ -95,7 +95,9 @@ void BindInt64(State& state) {
       .Method<&Wrapping<std::minus<>>>("__sub")
       .Method<&Wrapping<std::multiplies<>>>("__mul")
       .Method<&Divide>("__div")
-      .Method<[](int64_t a, int64_t b) { return Wrapping<std::minus<>>(a, Wrapping<std::multiplies<>>(Divide(a, b), b)); }>("__mod")
+      .Method<[](int64_t a, int64_t b) {
+        return Wrapping<std::minus<>>(a, Wrapping<std::multiplies<>>(Divide(a, b), b));
+      }>("__mod")
       .Method<[](int64_t a, Opt<Any>) { return Wrapping<std::minus<>>(0, a); }>("__unm")
       .Method<[](int64_t a, int64_t b) { return a == b; }>("__eq")
       .Method<[](int64_t a, int64_t b) { return a < b; }>("__lt")

@@ -34,7 +34,8 @@ struct ParametersOf<Self, Result (Owner::*)(Args...) const noexcept(NoThrow)>
 
 /// An object is passed where it is; anything else is converted to a value of its own.
 template <class Parameter, class Plain = std::remove_cvref_t<Parameter>>
-using Held = std::conditional_t<ObjectClass<Plain>, Plain&, std::conditional_t<std::same_as<Plain, Type>, const Type&, Plain>>;
+using Held =
+    std::conditional_t<ObjectClass<Plain>, Plain&, std::conditional_t<std::same_as<Plain, Type>, const Type&, Plain>>;
 
 template <class T>
 inline constexpr bool kIsOptional = false;
@@ -137,7 +138,8 @@ auto LastOf(Parameters<Args...>) -> decltype((std::type_identity<Args>(), ...));
 
 /// The type in which a setter function takes its value.
 template <class Self, auto Set>
-using Assigned = Held<typename decltype(LastOf(typename ParametersOf<Self, std::remove_const_t<decltype(Set)>>::List()))::type>;
+using Assigned =
+    Held<typename decltype(LastOf(typename ParametersOf<Self, std::remove_const_t<decltype(Set)>>::List()))::type>;
 
 template <class T, auto Get>
 int Read(lua_State* L) {

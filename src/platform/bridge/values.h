@@ -49,7 +49,7 @@ std::int64_t CheckWhole(int index, double number, double least, double most);
 
 /// A float saturates. An integer must be in its range, except that one of 8 or 16 bits is cut to its width.
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct Value<T> {
   static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
   static T Check(lua_State* L, int index) {
@@ -81,7 +81,9 @@ template <>
 struct Value<std::string_view> {
   static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TSTRING || lua_isnil(L, index); }
   static std::string_view Check(lua_State* L, int index);
-  static void Push(lua_State* L, std::string_view text) { lua_pushlstring(L, text.empty() ? "" : text.data(), text.size()); }
+  static void Push(lua_State* L, std::string_view text) {
+    lua_pushlstring(L, text.empty() ? "" : text.data(), text.size());
+  }
 };
 
 template <>
@@ -109,7 +111,8 @@ struct Value<std::optional<T>> {
   static void Push(lua_State* L, const std::optional<T>& value) { value ? Bridge::Push(L, *value) : lua_pushnil(L); }
 };
 
-/// A trailing parameter that a script may leave out: `[](Timer& timer, Opt<int> loop) { timer.Run(loop.value_or(1)); }`.
+/// A trailing parameter that a script may leave out: `[](Timer& timer, Opt<int> loop) { timer.Run(loop.value_or(1));
+/// }`.
 template <class T>
 struct Opt : std::optional<T> {};
 

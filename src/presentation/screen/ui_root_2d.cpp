@@ -62,7 +62,9 @@ UIRoot2d* UIRoot2d::GetInstance() {
   return Record::Find();
 }
 
-const CanvasScaler& UIRoot2d::Scaler() { return Require(GetInstance()).GetSceneObject().RequireComponent<CanvasScaler>(); }
+const CanvasScaler& UIRoot2d::Scaler() {
+  return Require(GetInstance()).GetSceneObject().RequireComponent<CanvasScaler>();
+}
 
 void UIRoot2d::Awake() { Record::Record(this); }
 

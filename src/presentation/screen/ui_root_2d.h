@@ -30,7 +30,8 @@ class UIRoot2d : public Engine::Component {
   void SetBlack(bool shown) { black->SetActive(shown); }
   /// Shows the debug console for the mark "1" and hides it for any other.
   void SetDebugMode(const std::string& mark) { debugConsole->SetActive(mark == "1"); }
-  void SetModelBloom(float threshold, float softKnee, float radius, float intensity, bool highQuality, bool antiFlicker);
+  void SetModelBloom(float threshold, float softKnee, float radius, float intensity, bool highQuality,
+                     bool antiFlicker);
 
   /// These four work the `CameraSize` on this object, and do nothing without one.
   void EnableCameraBlackEdge(bool left, bool top);

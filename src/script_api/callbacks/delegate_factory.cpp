@@ -36,4 +36,6 @@ CallbackList DelegateFactory::RemoveDelegate(const CallbackList& obj, const Brid
   return obj;
 }
 
-CallbackList DelegateFactory::RemoveDelegate(const CallbackList& obj, const CallbackList& dg) { return obj.Without(dg); }
+CallbackList DelegateFactory::RemoveDelegate(const CallbackList& obj, const CallbackList& dg) {
+  return obj.Without(dg);
+}

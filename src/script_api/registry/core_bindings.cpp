@@ -33,7 +33,8 @@ void Zarn_BrivoDirectoryStringStringWrap::Register(State& state) {
 
 void LogSysWrap::Register(State& state) {
   state.Class<LogSys>()
-      .Function<[] { LogSys::Init(true); }, [](Ref<ILogger> logger, Opt<bool> isOpen) { LogSys::Init(logger, isOpen.value_or(true)); },
+      .Function<[] { LogSys::Init(true); },
+                [](Ref<ILogger> logger, Opt<bool> isOpen) { LogSys::Init(logger, isOpen.value_or(true)); },
                 [](bool isOpen) { LogSys::Init(isOpen); }>("Init")
       .Function<[](Opt<LogType> logType) { LogSys::Filter(logType.value_or(LogType::Log)); }>("Filter")
       .Function<&LogSys::Enable>("Enable")

@@ -3,8 +3,8 @@
 #include "content/assets_utils.h"
 #include "platform/engine/device/input.h"
 #include "platform/engine/scene/fields.h"
-#include "ui/views/ui_helper.h"
 #include "ui/input/main_camera_point.h"
+#include "ui/views/ui_helper.h"
 
 using namespace Engine;
 

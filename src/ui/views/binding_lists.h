@@ -18,7 +18,9 @@ class BindingLists {
   static void AddTo(Engine::Fields<Owner>& fields, BindingLists Owner::*member) {
     (fields.Add(
          Records::kList, [member](Owner& owner) { return std::get<List<Records>>((owner.*member).m_lists); },
-         [member](Owner& owner, List<Records> list) { std::get<List<Records>>((owner.*member).m_lists) = std::move(list); }),
+         [member](Owner& owner, List<Records> list) {
+           std::get<List<Records>>((owner.*member).m_lists) = std::move(list);
+         }),
      ...);
   }
 

@@ -7,7 +7,9 @@ namespace Zarn {
 
 STORED_TYPE(LuaBehaviour);
 
-void LuaBehaviour::Describe(Engine::Fields<LuaBehaviour>& fields) { fields.Add("luaClassName", &LuaBehaviour::luaClassName); }
+void LuaBehaviour::Describe(Engine::Fields<LuaBehaviour>& fields) {
+  fields.Add("luaClassName", &LuaBehaviour::luaClassName);
+}
 
 void LuaBehaviour::Awake() {
   if (luaClassName.empty()) return;

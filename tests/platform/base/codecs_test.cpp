@@ -5,8 +5,8 @@
 #include "platform/base/failure.h"
 
 TEST(Base64Test, FollowsTheStandard) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff\xfe", "+//+"}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff\xfe", "+//+"}};
   for (const auto& [plain, text] : cases) {
     EXPECT_EQ(Base64::Encode(AsBytes(plain)), text);
     EXPECT_EQ(AsText(Base64::Decode(text)), plain);

@@ -7,9 +7,10 @@ using testing::HasSubstr;
 using ScriptModulesTest = HostTest;
 
 TEST_F(ScriptModulesTest, TheSystemsModulesCanBeRequired) {
-  EXPECT_EQ(Eval(R"(require("cjson").encode({1}), (require("cjson.safe").decode("{")), require("lpeg").P("a"):match("a"),
+  EXPECT_EQ(
+      Eval(R"(require("cjson").encode({1}), (require("cjson.safe").decode("{")), require("lpeg").P("a"):match("a"),
                     require("socket.core").tcp() ~= nil, (require("mime.core").b64("abc")))"),
-            "[1] nil 2 true YWJj");
+      "[1] nil 2 true YWJj");
 }
 
 TEST_F(ScriptModulesTest, StructPacksAndUnpacks) {
@@ -23,7 +24,8 @@ TEST_F(ScriptModulesTest, StructPacksAndUnpacks) {
       {"struct.unpack('l', struct.pack('l', Lib.Int64.New('-9007199254740993')))", "-9007199254740993 9"},
   };
   for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected);
-  for (const char* script : {"struct.unpack('i', 'abc')", "struct.unpack('s', 'abc')", "struct.unpack('Bc0', '\\9a')", "struct.unpack('x', '', 9)"}) {
+  for (const char* script : {"struct.unpack('i', 'abc')", "struct.unpack('s', 'abc')", "struct.unpack('Bc0', '\\9a')",
+                             "struct.unpack('x', '', 9)"}) {
     EXPECT_THAT(LuaError(script), HasSubstr("too short"));
   }
   EXPECT_THAT(LuaError("struct.pack('i9', 1)"), HasSubstr("from 1 to 8"));
@@ -39,16 +41,18 @@ TEST_F(ScriptModulesTest, PbAgreesWithProtoc) {
     })");
   folder.Write("hero.txt", R"(name: "Ada" debt: -3 id: 9007199254740993 scores: [1.5, 2] rank: KNIGHT
                               bag {key: "gold" value: 7} mentor {name: "Bo"})");
-  const auto made = RunCommand(fmt::format(
-      "cd {} && protoc -o game/assets/hero.pb hero.proto && protoc --encode=game.Hero hero.proto <hero.txt >game/assets/ada",
-      folder.Path()));
+  const auto made =
+      RunCommand(fmt::format("cd {} && protoc -o game/assets/hero.pb hero.proto && protoc --encode=game.Hero "
+                             "hero.proto <hero.txt >game/assets/ada",
+                             folder.Path()));
   ASSERT_EQ(made.status, 0) << made.output;
 
   Lua(R"(pb = require("pb")
          pb.load(Zarn.FileUtils.Instance:LuaGetDataFromFile("hero.pb"))
          data = Zarn.FileUtils.Instance:LuaGetDataFromFile("ada")
          ada = pb.decode("game.Hero", data))");
-  EXPECT_EQ(Eval("ada.name, ada.debt, ada.id, ada.scores[1], ada.rank, ada.bag.gold, ada.mentor.name, ada.mentor.mentor, ada.alive"),
+  EXPECT_EQ(Eval("ada.name, ada.debt, ada.id, ada.scores[1], ada.rank, ada.bag.gold, ada.mentor.name, "
+                 "ada.mentor.mentor, ada.alive"),
             "Ada -3 9007199254740993 1.5 KNIGHT 7 Bo nil false");
   EXPECT_EQ(Eval("pb.encode('game.Hero', ada) == data"), "true");
 

@@ -20,7 +20,7 @@ inline int PushModule(lua_State* L, std::initializer_list<luaL_Reg> functions) {
 /// A plain number where that holds the value exactly, and otherwise a `Lib.Int64`.
 inline void PushExact(lua_State* L, std::int64_t value) {
   constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
-  value >= -kLargestExact && value <= kLargestExact ? Push(L, static_cast<double>(value)) : Push(L, value);
+  value >= -kLargestExact&& value <= kLargestExact ? Push(L, static_cast<double>(value)) : Push(L, value);
 }
 
 }  // namespace Bridge

@@ -27,13 +27,19 @@ class Format {
       const Kind integer = letter >= 'a' ? Kind::Signed : Kind::Unsigned;
       switch (letter) {
         case ' ': break;
-        case '<': case '=': m_bigEndian = false; break;
+        case '<':
+        case '=': m_bigEndian = false; break;
         case '>': m_bigEndian = true; break;
         case '!': m_alignment = Count(8, 1, 8); break;
-        case 'b': case 'B': return Item{integer, 1};
-        case 'h': case 'H': return Item{integer, 2};
-        case 'i': case 'I': return Item{integer, Count(4, 1, 8)};
-        case 'l': case 'L': case 'T': return Item{integer, 8};
+        case 'b':
+        case 'B': return Item{integer, 1};
+        case 'h':
+        case 'H': return Item{integer, 2};
+        case 'i':
+        case 'I': return Item{integer, Count(4, 1, 8)};
+        case 'l':
+        case 'L':
+        case 'T': return Item{integer, 8};
         case 'f': return Item{Kind::Float, 4};
         case 'd': return Item{Kind::Float, 8};
         case 'x': return Item{Kind::Padding, 1};
@@ -52,7 +58,9 @@ class Format {
   }
 
   /// How far the item's byte at `index` is shifted within its value.
-  std::size_t Shift(const Item& item, std::size_t index) const { return 8 * (m_bigEndian ? item.size - 1 - index : index); }
+  std::size_t Shift(const Item& item, std::size_t index) const {
+    return 8 * (m_bigEndian ? item.size - 1 - index : index);
+  }
 
  private:
   std::size_t Count(int fallback, int least, int most) {
@@ -97,11 +105,13 @@ int Pack(lua_State* L) {
 
 void PushNumber(lua_State* L, const Item& item, std::uint64_t bits) {
   if (item.kind == Kind::Float) {
-    const double number = item.size == sizeof(float) ? std::bit_cast<float>(static_cast<std::uint32_t>(bits)) : std::bit_cast<double>(bits);
+    const double number = item.size == sizeof(float) ? std::bit_cast<float>(static_cast<std::uint32_t>(bits))
+                                                     : std::bit_cast<double>(bits);
     return Push(L, number);
   }
   const std::size_t unused = 64 - 8 * item.size;
-  PushExact(L, item.kind == Kind::Signed ? static_cast<std::int64_t>(bits << unused) >> unused : static_cast<std::int64_t>(bits));
+  PushExact(L, item.kind == Kind::Signed ? static_cast<std::int64_t>(bits << unused) >> unused
+                                         : static_cast<std::int64_t>(bits));
 }
 
 int Unpack(lua_State* L) {

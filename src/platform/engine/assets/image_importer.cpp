@@ -39,11 +39,11 @@ Importer::Assets MakeImage(Bitmap bitmap, const Json& options) {
   return assets;
 }
 
-const Importer kImages({".png", ".jpg", ".jpeg"}, {&Texture::kType, &Sprite::kType}, [](AssetFile file) -> Importer::Maker {
-  return [bitmap = DecodeImage(file.content), options = file.options](const AssetResolver&) mutable {
-    return MakeImage(std::move(bitmap), options);
-  };
-});
+const Importer kImages({".png", ".jpg", ".jpeg"}, {&Texture::kType, &Sprite::kType},
+                       [](AssetFile file) -> Importer::Maker {
+                         return [bitmap = DecodeImage(file.content), options = file.options](
+                                    const AssetResolver&) mutable { return MakeImage(std::move(bitmap), options); };
+                       });
 
 }  // namespace
 }  // namespace Engine

@@ -67,8 +67,10 @@ void PlatformBindings::BindApplication(State& state) {
   state.Library("Engine.Application")
       .Function<[](Opt<int> status) { App().Quit(status.value_or(0)); }>("Quit")
       .Function<[](std::string_view name) { return App().Settings().LayerIndex(name); }>("NameToLayer")
-      .StaticVariable<[] { return App().targetFrameRate; }, [](int rate) { App().targetFrameRate = rate; }>("targetFrameRate")
-      .StaticVariable<[] { return App().runInBackground; }, [](bool run) { App().runInBackground = run; }>("runInBackground")
+      .StaticVariable<[] { return App().targetFrameRate; }, [](int rate) { App().targetFrameRate = rate; }>(
+          "targetFrameRate")
+      .StaticVariable<[] { return App().runInBackground; }, [](bool run) { App().runInBackground = run; }>(
+          "runInBackground")
       .StaticVariable<[] { return App().Settings().identifier; }>("identifier")
       .StaticVariable<[] { return App().Settings().version; }>("version")
       .StaticVariable<[] { return App().Options().headless; }>("isHeadless")

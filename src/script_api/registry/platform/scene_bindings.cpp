@@ -20,7 +20,9 @@ std::vector<Component*> OfType(std::vector<Component*> components, const Type& t
   return components;
 }
 
-Component* First(const std::vector<Component*>& components) { return components.empty() ? nullptr : components.front(); }
+Component* First(const std::vector<Component*>& components) {
+  return components.empty() ? nullptr : components.front();
+}
 
 /// The members that look for components, which a scene object and each of its components offer alike.
 template <class T>
@@ -59,14 +61,17 @@ struct ComponentSearch {
 
 void BindObject(State& state) {
   state.Class<EngineObject>()
-      .Function<[](EngineObject& original, Opt<Transform*> parent) { return Copy(original, {ObjectOf(parent.value_or(nullptr))}); },
+      .Function<[](EngineObject& original, Opt<Transform*> parent) {
+        return Copy(original, {ObjectOf(parent.value_or(nullptr))});
+      },
                 [](EngineObject& original, Vector3 position, Quaternion rotation, Opt<Transform*> parent) {
                   return Copy(original, {ObjectOf(parent.value_or(nullptr)), position, rotation});
                 }>("Instantiate")
       .Function<[](EngineObject* object, Opt<float> delay) { Destroy(object, delay.value_or(0)); }>("Destroy")
       .Function<&DestroyImmediate>("DestroyImmediate")
       .Function<[](EngineObject* object) { return object != nullptr; }>("IsAlive")
-      .Function<[](const Type& type) { return First(OfType(World::Get().FindComponents<Component>(), type)); }>("FindComponent")
+      .Function<[](const Type& type) { return First(OfType(World::Get().FindComponents<Component>(), type)); }>(
+          "FindComponent")
       .Method<[](EngineObject* a, EngineObject* b) { return a == b; }>("__eq")
       .Variable<&EngineObject::Name, &EngineObject::SetName>("name");
 }
@@ -77,7 +82,9 @@ void BindSceneObject(State& state) {
       .Function<&SceneObject::Find>("Find")
       .Method<&SceneObject::SetActive>("SetActive")
       .Method<[](SceneObject& self, const Type& type) { return &self.AddComponent(type); }>("AddComponent")
-      .Method<[](SceneObject& self, std::string_view name, Opt<std::string> text) { return self.SendMessage(name, text.value_or("")); }>("SendMessage")
+      .Method<[](SceneObject& self, std::string_view name, Opt<std::string> text) {
+        return self.SendMessage(name, text.value_or(""));
+      }>("SendMessage")
       .Method<&SceneObject::KeepAcrossScenes>("KeepAcrossScenes")
       .Constructors<[](Opt<std::string> name) { return &SceneObject::Create(name.value_or("Object")); }>()
       .Variable<&SceneObject::GetTransform>("transform")
@@ -113,11 +120,14 @@ void BindTransform(State& state) {
   state.Class<Transform>()
       .Method<&SetParent>("SetParent")
       .Method<&GetChild>("GetChild")
-      .Method<[](Transform& self, std::string_view path) { return TransformOf(self.GetSceneObject().FindChild(path)); }>("Find")
+      .Method<[](Transform& self, std::string_view path) {
+        return TransformOf(self.GetSceneObject().FindChild(path));
+      }>("Find")
       .Method<[](Transform& self) { return self.GetSceneObject().SiblingIndex(); }>("GetSiblingIndex")
       .Method<[](Transform& self, int index) { self.GetSceneObject().SetSiblingIndex(index); }>("SetSiblingIndex")
       .Method<[](Transform& self) { self.GetSceneObject().SetSiblingIndex(0); }>("SetAsFirstSibling")
-      .Method<[](Transform& self) { self.GetSceneObject().SetSiblingIndex(std::numeric_limits<int>::max()); }>("SetAsLastSibling")
+      .Method<[](Transform& self) { self.GetSceneObject().SetSiblingIndex(std::numeric_limits<int>::max()); }>(
+          "SetAsLastSibling")
       .Method<&Transform::TransformPoint>("TransformPoint")
       .Method<&Transform::InverseTransformPoint>("InverseTransformPoint")
       .Variable<&Transform::Parent, [](Transform& self, Transform* parent) { SetParent(self, parent, {}); }>("parent")
