@@ -21,8 +21,11 @@ void I18nUtils::loadSetting() {
   m_setting = Concerning("I18nSetting", [&] {
     const Json json = Json::Parse(resource->Text());
     const auto setting = New<I18nSetting>();
-    setting->allLang = New<StringList>();
-    for (const Json& name : json["allLang"].Elements()) setting->allLang->items.push_back(name.Text());
+    // A member that the text leaves out stays absent, as in a new setting.
+    if (json["allLang"]) {
+      setting->allLang = New<StringList>();
+      for (const Json& name : json["allLang"].Elements()) setting->allLang->items.push_back(name.Text());
+    }
     if (json["lang"]) setting->lang = json["lang"].Text();
     return setting;
   });

@@ -53,6 +53,7 @@ TEST_F(FileUtilsTest, ScriptsReadTheVariantOfTheirLanguage) {
         {"assets/cfg/a.txt", "plain"},
         {"assets/de/code.txt", "German"},
         {"assets/code.txt", "plain"}});
+  EXPECT_FALSE(I18nUtils::Instance().Setting()->allLang) << "the setting names no folders";
   EXPECT_EQ(Utils().LuaGetDataFromFile("cfg/a.txt"), "German");
   EXPECT_EQ(I18nUtils::Instance().GetLangPath("cfg/a.txt"), "cfg/de/a.txt");
   EXPECT_EQ(Utils().LuaGetDataFromFile("code.txt"), "plain") << "the path contains the language's name";
