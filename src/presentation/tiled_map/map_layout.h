@@ -54,7 +54,8 @@ struct MapLayout {
   Vector2 StaggeredCell(Vector2 pixels, Vector2 origin) const;
 };
 
-/// Whether a position of a staggered map lies in one of the rows that are shifted by half a cell.
-inline bool IsOddRow(float y) { return std::fmod(std::floor(y), 2.f) != 0; }
+/// Whether a position of a staggered map lies in one of the rows that are shifted by half a cell. Above the map the
+/// rows count outwards from its top edge, so that the half row just above it is even, like the one just below.
+inline bool IsOddRow(float y) { return std::fmod(std::floor(std::abs(y)), 2.f) != 0; }
 
 }  // namespace Tamrel

@@ -51,11 +51,11 @@ TEST_F(MapTest, CoordinatesOfEachOrientation) {
   const std::string body = R"(<tileset name="s" tilewidth="32" tileheight="16"><image source="sheet.png"/></tileset>)" +
                            CsvLayer("ground", 4, 3, "1,1,1,1\n1,1,1,1\n1,1,1,1");
   const std::pair<const char*, const char*> cases[] = {
-      {"orientation='orthogonal' width='10'", "2,-1,0 3,-1.5,0 3,-1 3,-1,7 3.2,0.7 3,0 23 42"},
+      {"orientation='orthogonal' width='10'", "2,-1,0 3,-1.5,0 3,-1 3,-1,7 3,0.75 3.2,0.7 3,0 23 42"},
       {"orientation='isometric' width='8' renderorder='left-down'",
-       "4,-1.25,0 4,-1.75,0 4.5,-1.25 4.5,-1.25,7 0.6,2.2 0,2 21 38"},
+       "4,-1.25,0 4,-1.75,0 4.5,-1.25 4.5,-1.25,7 6.25,-0.375 0.6,2.2 0,2 21 38"},
       {"orientation='staggered' width='10' renderorder='left-up'",
-       "2.5,-0.75,0 3,-1,0 3,-0.5 3,-0.5,7 3.2,1.8 3,2 65 46"},
+       "2.5,-0.75,0 3,-1,0 3,-0.5 3,-0.5,7 3.5,0.375 3.2,1.8 3,2 65 46"},
   };
   for (int i = 0; const auto& [layout, expected] : cases) {
     WriteMap(std::to_string(i++), body, fmt::format("{} height='8' tilewidth='32' tileheight='16'", layout));
@@ -67,7 +67,7 @@ TEST_F(MapTest, CoordinatesOfEachOrientation) {
     end
     local world = Vector2.New(3.2, -0.7)
     return points(corner(2, 1), corner(3, 2), map:TiledPositionToWorldPoint(3, 2), map:TiledPositionToWorldPoint(3, 2, 7),
-      map:WorldPointToTiledPosition(world), map:WorldPointToTileIndex(world)), map:GetSortingOrder(3, 2), map:GetSortingOrder(2.5, 3.5)
+      map:TiledPositionToWorldPoint(3, -1.5), map:WorldPointToTiledPosition(world), map:WorldPointToTileIndex(world)), map:GetSortingOrder(3, 2), map:GetSortingOrder(2.5, 3.5)
   end)");
   for (int i = 0; const auto& [layout, expected] : cases)
     EXPECT_EQ(Eval(fmt::format("measure(load({}))", i++)), expected) << layout;
