@@ -18,6 +18,7 @@ void SpritesContainer::Setup() {
   for (const auto& [name, sprite] : spriteList) {
     if (!m_infoDic.emplace(name, sprite).second) Fail("the atlas {} has two sprites named \"{}\"", Name(), name);
   }
+  hasSetUp = true;
 }
 
 Ref<Engine::Sprite> SpritesContainer::GetSpriteByName(const std::string& name) const {
@@ -28,4 +29,5 @@ Ref<Engine::Sprite> SpritesContainer::GetSpriteByName(const std::string& name) c
 void SpritesContainer::Clear() {
   spriteList.clear();
   m_infoDic.clear();
+  hasSetUp = false;
 }

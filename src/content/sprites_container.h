@@ -25,6 +25,8 @@ class SpritesContainer : public Engine::Component {
   void Clear();
 
   std::vector<SpritesInfo> spriteList;
+  /// Set by `Setup`, and cleared by `Clear`.
+  bool hasSetUp = false;
   Handle<Zarn::LoadedAssetBundle> loadedAssetBundle;
 
  private:

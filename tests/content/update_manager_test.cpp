@@ -108,9 +108,9 @@ TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
 
 TEST_F(UpdateManagerTest, ComparesManifestsByHash) {
   Write("assets/old.txt", "moved|same|1|extra\n");
-  Write(
-      "assets/new.txt",
-      "v=7\r\ndev=1.2\r\nforce=1.1\nz|twice|1\nhere|same|1\nshort|line\n\na=b|other|2000000000\r\ny|twice|2000000000");
+  Write("assets/new.txt",
+        "\nv=7\r\n\ndev=1.2\r\n\nforce=1.1\nz|twice|1\nhere|same|1\nshort|line\n\na=b|other|2000000000\r\ny|twice|"
+        "2000000000");
   Write("assets/bad.txt", "v=8\n\n\na|first|1\nb|second|2147483648");
   Lua("old, new = updates:ParseFromTemp('old.txt'), updates:ParseFromTemp('new.txt') diff = updates:DifferentInfo(old, "
       "new)");

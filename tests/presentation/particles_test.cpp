@@ -123,7 +123,8 @@ TEST_F(ParticleScriptTest, AnEffectGoesWhenAllItsSystemsHaveStopped) {
   Lua("first:Stop(true) second:Stop(false)");
   Step(2);
   EXPECT_EQ(Eval("first.isStopped, second.isStopped, second.particleCount > 0"), "true false true");
-  Step(17, 0.25f);
+  // A particle lives up to 3.9 s, and the effect goes a frame or two after its last one.
+  Step(20, 0.25f);
   EXPECT_FALSE(SceneObject::Find("Effect"));
 }
 

@@ -29,7 +29,9 @@ void Manifest::Parse(const std::string& manifestPath) {
 
 void Manifest::ParseText(std::string_view text) {
   m_parsed = false;
-  const auto lines = Split(SkipByteOrderMark(text), '\n');
+  // The headers are the first three lines that are not empty.
+  auto lines = Split(SkipByteOrderMark(text), '\n');
+  std::erase_if(lines, [](std::string_view line) { return line.empty(); });
   for (std::size_t number = 0; number < lines.size(); ++number) {
     const auto header = number < 3 ? HeaderValue(lines[number]) : std::nullopt;
     if (!header) {

@@ -57,9 +57,9 @@ void Zarn_RPCDataWrap::Register(State& state) {
       .Method<&ConversionStep<4>>("ToWireObject")
       .Method<&RPCDataLuaExtension::FromTable>("FromTable")
       .Constructor<>()
-      .Variable<&RPCData::m_recvData>("RecvData")
       .Variable<&RPCData::m_cmd>("Cmd")
       .Variable<&RPCData::m_sendData>("SendData")
+      .Variable<&RPCData::m_recvData>("RecvData")
       .Variable<&RPCData::m_errorCode>("ErrorCode")
       .Variable<&RPCData::m_errorMessage>("ErrorMessage");
 }
