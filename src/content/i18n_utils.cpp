@@ -21,6 +21,8 @@ void I18nUtils::loadSetting() {
   m_setting = Concerning("I18nSetting", [&] {
     const Json json = Json::Parse(resource->Text());
     const auto setting = New<I18nSetting>();
+    // A text that holds no object, such as "null", stands for a setting with neither list nor language.
+    if (!json) return setting;
     setting->allLang = New<StringList>();
     for (const Json& name : json["allLang"].Elements()) setting->allLang->items.push_back(name.Text());
     if (json["lang"]) setting->lang = json["lang"].Text();
