@@ -64,6 +64,12 @@ TEST_F(FileUtilsTest, WithoutALocaleSettingTheDefaultLanguageApplies) {
   Play({{"resources/I18nSetting.json", ""}, {"assets/a.txt", "plain"}});
   EXPECT_FALSE(I18nUtils::Instance().Setting());
   EXPECT_EQ(Utils().LuaGetDataFromFile("a.txt"), "plain");
+
+  Play({{"resources/I18nSetting.json", "null"}, {"assets/a.txt", "plain"}});
+  const Ref<I18nSetting> empty = I18nUtils::Instance().Setting();
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(!empty->allLang && empty->IsDefault());
+  EXPECT_EQ(Utils().LuaGetDataFromFile("a.txt"), "plain");
 }
 
 TEST_F(FileUtilsTest, CopyNeverTruncatesItsSource) {

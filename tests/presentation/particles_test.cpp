@@ -123,8 +123,11 @@ TEST_F(ParticleScriptTest, AnEffectGoesWhenAllItsSystemsHaveStopped) {
   Lua("first:Stop(true) second:Stop(false)");
   Step(2);
   EXPECT_EQ(Eval("first.isStopped, second.isStopped, second.particleCount > 0"), "true false true");
-  // A particle lives up to 3.9 s, and the effect goes a frame or two after its last one.
-  Step(20, 0.25f);
+  // The lives are drawn at random, so the test waits for the last to end, however long it lived.
+  for (int steps = 0; steps < 20 && Eval("second.isStopped") == "false"; ++steps) Step(1, 0.25f);
+  ASSERT_EQ(Eval("second.isStopped"), "true");
+  EXPECT_TRUE(SceneObject::Find("Effect")) << "it was looked at before the last particle ended";
+  Step();
   EXPECT_FALSE(SceneObject::Find("Effect"));
 }
 

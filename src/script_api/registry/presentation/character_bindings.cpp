@@ -60,11 +60,11 @@ void AnimatorCtrlWrap::Register(State& state) {
       .Variable<&AnimatorCtrl::OnHideEnd>("OnHideEnd")
       .Variable<&AnimatorCtrl::OnPlayEnd>("OnPlayEnd")
       .Kind<AnimatorCtrl::OnEventCallDelegate>()
-      .Kind<AnimatorCtrl::OnShowStartDelegate>()
-      .Kind<AnimatorCtrl::OnShowEndDelegate>()
-      .Kind<AnimatorCtrl::OnHideStartDelegate>()
+      .Kind<AnimatorCtrl::OnPlayEndDelegate>()
       .Kind<AnimatorCtrl::OnHideEndDelegate>()
-      .Kind<AnimatorCtrl::OnPlayEndDelegate>();
+      .Kind<AnimatorCtrl::OnHideStartDelegate>()
+      .Kind<AnimatorCtrl::OnShowEndDelegate>()
+      .Kind<AnimatorCtrl::OnShowStartDelegate>();
 }
 
 void SkeletonObjSortCtrlWrap::Register(State& state) {
