@@ -1,6 +1,7 @@
 #include "native/permission_manager.h"
 
 #include "native/native_bridge.h"
+#include "native/one_shot.h"
 #include "platform/base/log.h"
 #include "platform/engine/scene/service.h"
 
@@ -11,17 +12,11 @@ void PermissionManager::RequestPermission() {
 }
 
 void PermissionManager::OnPermissionGranted() {
-  auto& callback = Engine::Service<Statics>().DidPermissionGranted;
-  callback();
-  callback = nullptr;
-  Log::Info("OnPermissionGranted");
+  RaiseOnce(Engine::Service<Statics>().DidPermissionGranted, [] { Log::Info("OnPermissionGranted"); });
 }
 
 void PermissionManager::OnPermissionDenied() {
-  auto& callback = Engine::Service<Statics>().DidPermissionDenied;
-  callback();
-  callback = nullptr;
-  Log::Info("OnPermissionDenied");
+  RaiseOnce(Engine::Service<Statics>().DidPermissionDenied, [] { Log::Info("OnPermissionDenied"); });
 }
 
 }  // namespace Zarn

@@ -18,7 +18,7 @@ class PermissionManager : public Object {
 
   static void RequestPermission();
 
-  /// Called by Java. Each raises its own callback and then clears it.
+  /// Called by Java. Each raises its own callback and then clears it, also when it fails.
   static void OnPermissionGranted();
   static void OnPermissionDenied();
 };

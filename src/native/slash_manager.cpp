@@ -2,6 +2,7 @@
 
 #include "native/native_bridge.h"
 #include "native/native_core.h"
+#include "native/one_shot.h"
 #include "platform/base/log.h"
 #include "platform/engine/scene/service.h"
 
@@ -22,11 +23,10 @@ void SlashManager::NotifyFirstFrameFinish() {
 bool SlashManager::HasSplash() { return NativeBridge::CallStaticBoolMethod(kJavaClass, "hasSplash", nullptr); }
 
 void SlashManager::OnAllSplashFinish() {
-  auto& callback = Engine::Service<Statics>().DidAllSplashFinished;
-  callback();
-  callback = nullptr;
-  Log::Info("OnAllSplashFinish");
-  NativeCore::CallActivityMethod("InitalizeSdkInGameApp");
+  RaiseOnce(Engine::Service<Statics>().DidAllSplashFinished, [] {
+    Log::Info("OnAllSplashFinish");
+    NativeCore::CallActivityMethod("InitalizeSdkInGameApp");
+  });
 }
 
 }  // namespace Zarn

@@ -19,7 +19,8 @@ class SlashManager : public Object {
   static void NotifyFirstFrameFinish();
   static bool HasSplash();
 
-  /// Called by Java. Raises the callback, clears it, and lets the activity start its in-game services.
+  /// Called by Java. Raises the callback, clears it, and lets the activity start its in-game services, whether or
+  /// not the callback fails.
   static void OnAllSplashFinish();
 };
 

@@ -81,8 +81,11 @@ TEST_F(MovieTest, ShowsItsColoursInStepWithItsSoundAndEnds) {
 TEST_F(MovieTest, ScalesByEachAspectMode) {
   Write("assets/film.mp4", Film());
   AddMovie();
+  // The component hands its mode to the player once, when it is made.
+  Lua("movie.aspe = Engine.Video.VideoAspectRatio.Stretch");
   Lua("movie:PlayByUrl('film.mp4')");
   StepUntil([] { return Shows(kRed); });
+  EXPECT_EQ(Eval("tostring(player.aspectRatio)"), "FitHorizontally");
   Lua("player:Pause()");
 
   // The red part is the lower nine tenths of the picture.

@@ -1,5 +1,6 @@
 #include "native/native_bridge.h"
 
+#include "app/game_application.h"
 #include "native/core_test.h"
 #include "native/device_util.h"
 #include "platform/engine/device/network.h"
@@ -89,6 +90,35 @@ TEST_F(NativeBridgeTest, TheSplashIsToldOnceAndThenStartsTheActivitysServices) {
   EXPECT_EQ(Notes(), "done");
   EXPECT_EQ(TakeCalls(), R"(CNativeBridgeCallStaticVoidMethod("com/zarn/lib/SplashManager","onFirstFrameFinish",null)
 CCoreCallActivityMethod("InitalizeSdkInGameApp"))");
+}
+
+TEST_F(NativeBridgeTest, AnAnswerUsesUpACallbackThatFailsOrOutlivedItsScripts) {
+  Step();
+  Lua(R"(old = true
+         Zarn.PermissionManager.DidPermissionGranted = function() note("granted") end
+         Zarn.SlashManager.DidAllSplashFinished = function() note("done") end)");
+  GameApplication::GetInstance()->Restart();
+  StepUntil("old == nil");
+  TakeCalls();
+  Lua(R"(P = Zarn.PermissionManager
+         P.DidPermissionDenied = function() error("denial broke") end
+         P.RequestPermission() P.RequestPermission()
+         Zarn.SlashManager.NotifyFirstFrameFinish())");
+  for (int asked = 0; asked < 2; ++asked) {
+    SetOutcome("RequestPermission", 1, nullptr);
+    Lua("P.RequestPermission()");
+  }
+  int denials = 0;
+  StepUntil([&] { return (denials += log.Take("OnPermissionDenied")) == 2; });
+
+  EXPECT_EQ(log.Take("the script function has been released"), 2);
+  EXPECT_EQ(log.Take("denial broke"), 1);
+  EXPECT_EQ(log.Take("OnPermissionGranted"), 2);
+  EXPECT_EQ(log.Take("OnAllSplashFinish"), 1);
+  EXPECT_EQ(Eval("P.DidPermissionGranted, P.DidPermissionDenied, Zarn.SlashManager.DidAllSplashFinished"),
+            "nil nil nil");
+  EXPECT_THAT(TakeCalls(), testing::HasSubstr(R"(CCoreCallActivityMethod("InitalizeSdkInGameApp"))"));
+  EXPECT_EQ(Notes(), "");
 }
 
 TEST_F(NativeBridgeTest, DeviceFacts) {
