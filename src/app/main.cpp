@@ -65,6 +65,13 @@ std::string UserDataFolder() {
   return Files::Join(home ? home : ".", ".local/share");
 }
 
+/// The system keeps only the lowest byte of a status, which would let `Quit(256)` end as a success.
+int ExitStatus(int status) {
+  if (status >= 0 && status <= 255) return status;
+  Log::Warning("Quit({}): an exit status is from 0 to 255, so the host ends with {}", status, kFailed);
+  return kFailed;
+}
+
 int Play(const Arguments& arguments) {
   Engine::LaunchOptions launch = arguments.launch;
   const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
@@ -75,7 +82,7 @@ int Play(const Arguments& arguments) {
   Engine::Application application(launch, settings);
   Engine::Service<Engine::Display>();
   if (!Zarn::LaunchGame()) return kFailed;
-  const int status = application.Run(arguments.frames);
+  const int status = ExitStatus(application.Run(arguments.frames));
   if (!arguments.screenshot.empty()) Engine::Screen::SaveScreenshot(arguments.screenshot);
   return status;
 }

@@ -82,6 +82,7 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
       {"function Main() Frame.OnUpdate(function() print(Engine.Time.frameCount) end) end", "--frames 3", 0,
        "1\n2\n3\n"},
       {"function Main() Frame.OnLateUpdate(function() Engine.Application.Quit(7) end) end", "", 7, ""},
+      {"function Main() Engine.Application.Quit(256) end", "", 1, "Quit(256)"},
       {"function Main()\n error('boom') end", "", 1, "App/Main.lua:2: boom\nstack traceback:"},
       {"function Main(", "", 1, "App/Main.lua:1:"},
       {"", "", 1, "App/Main.lua defines no global function Main"},

@@ -47,6 +47,23 @@ class Probe : public Component {
 
 STORED_TYPE(Probe);
 
+/// Writes down the beats and the application's news that reach it.
+class Beats : public Component {
+  OBJECT(Component, "Test.Beats");
+
+ public:
+  std::string* heard = nullptr;
+
+ private:
+  void Hear(std::string_view what) { heard->append(Name()).append(":").append(what).append(" "); }
+  void FixedUpdate() override { Hear("fixed"); }
+  void Update() override { Hear("update"); }
+  void LateUpdate() override { Hear("late"); }
+  void OnApplicationPause(bool paused) override { Hear(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Hear(focused ? "focus" : "blur"); }
+  void OnApplicationQuit() override { Hear("quit"); }
+};
+
 Routine Inner() {
   co_await EndOfFrame{};
   Tell("inner");
@@ -59,6 +76,11 @@ Routine Outer() {
   Tell("next end");
   co_await Seconds(0.1f);
   Fail("routine broke");
+}
+
+Routine NoteTheEndOfFrame(std::string& heard) {
+  co_await EndOfFrame{};
+  heard += "end ";
 }
 
 using SceneTest = EngineTest;
@@ -80,6 +102,35 @@ TEST_F(SceneTest, AComponentWakesWhenFirstActiveAndEndsWithItsTree) {
   Step();
   EXPECT_FALSE(probe);
   EXPECT_EQ(Told(), "disable destroy ");
+}
+
+TEST_F(SceneTest, BeatsComeInTheirPhasesAndTheApplicationsNewsReachesOnlyWhatWoke) {
+  std::string heard;
+  SceneObject& asleep = SceneObject::Create("Asleep");
+  asleep.SetActive(false);
+  for (SceneObject* object : {&SceneObject::Create("A"), &asleep}) object->AddComponent<Beats>().heard = &heard;
+  Beats& a = SceneObject::Find("A")->RequireComponent<Beats>();
+  a.StartRoutine(NoteTheEndOfFrame(heard));
+  Step();
+  EXPECT_EQ(std::exchange(heard, {}), "A:fixed A:update A:late end ");
+
+  application->SetPaused(true);
+  application->SetPaused(true);
+  application->SetFocused(false);
+  application->SetPaused(false);
+  EXPECT_EQ(std::exchange(heard, {}), "A:pause A:blur A:resume ");
+
+  const Handle<SceneObject> doomed = &a.GetSceneObject();
+  Destroy(doomed.Get(), 0.05f);
+  Step(2);
+  EXPECT_TRUE(doomed) << "it waits for its delay";
+  Step();
+  EXPECT_FALSE(doomed);
+  heard.clear();
+
+  SceneObject::Create("B").AddComponent<Beats>().heard = &heard;
+  application.reset();
+  EXPECT_EQ(heard, "B:quit ");
 }
 
 TEST_F(SceneTest, ACallbackMayDestroyItsOwnerOrFailWithoutStoppingTheFrame) {
