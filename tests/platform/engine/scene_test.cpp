@@ -198,6 +198,26 @@ TEST_F(SceneTest, ACopyOfATemplateRefersToItsOwnParts) {
   EXPECT_EQ(copy.FindChild("Part")->Layer(), 1);
 }
 
+TEST_F(SceneTest, ALoadReplacesTheSceneButSparesTheTreesKeptAcrossScenes) {
+  SceneObject& kept = SceneObject::Create("Kept");
+  SceneObject::Create("Child", &kept).KeepAcrossScenes();
+  const Handle<SceneObject> gone = &SceneObject::Create("Gone");
+  Scenes::Get().AddSource([](const std::string& name) {
+    return SceneFile{name, R"({"objects": [{"name": "New", "components": [{"type": "Test.Probe"}]}]})"};
+  });
+  int loaded = 0;
+  Scenes::Get().loaded += [&](int index) { loaded = index; };
+  Scenes::Get().Load("Next");
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(Told(), "awake enable ");
+  EXPECT_EQ(loaded, -1) << "it is not in the game's list";
+  EXPECT_EQ(Scenes::Get().ActiveName(), "Next");
+  std::string roots;
+  for (const auto& root : World::Get().Roots()) roots += root->Name() + " ";
+  EXPECT_EQ(roots, "Kept New ");
+  EXPECT_TRUE(SceneObject::Find("Kept/Child"));
+}
+
 TEST_F(SceneTest, AMalformedSceneIsNamedAndLeavesThePresentOne) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects": [)", "malformed JSON"},
