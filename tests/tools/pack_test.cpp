@@ -2,6 +2,7 @@
 #include "platform/engine/assets/package.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/scene/template.h"
+#include "rig/programs.h"
 
 using namespace Engine;
 using testing::AllOf;
@@ -68,6 +69,29 @@ TEST_F(PackTest, AFaultIsReportedWithItsFileAndLeavesNoPackage) {
     const std::string name = std::to_string(++number);
     EXPECT_THAT(FailureOf([&] { PackAs(name, bad.game); }), AllOf(HasSubstr(bad.file), HasSubstr(bad.fault)));
     EXPECT_FALSE(Files::IsFile(folder / (name + ".zip")));
+  }
+}
+
+TEST_F(PackTest, TheProgramsStatusTellsHowItEnded) {
+  folder.Write("game/assets/Lua/App/Main.lua", "function Main() end");
+  const std::string out = folder / "out.zip";
+  const auto pack = [&](const std::string& arguments) {
+    return RunCommand(fmt::format("{} {}", ProgramPath("zarn-pack"), arguments));
+  };
+  EXPECT_EQ(pack(folder / "game " + out).status, 0);
+  const std::string packed = Files::ReadText(out);
+
+  const std::string faulty = folder.Write("game/bundles/A.png", "x");
+  const auto failed = pack(folder / "game " + out);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.output, AllOf(HasSubstr(faulty), HasSubstr("PNG")));
+  EXPECT_EQ(Files::ReadText(out), packed) << "the former package stays as it was";
+  EXPECT_FALSE(Files::IsFile(out + ".part"));
+
+  for (const std::string& arguments : {std::string(), folder / "game"}) {
+    const auto refused = pack(arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.output, HasSubstr("usage: zarn-pack GAME_DIR OUT.zip"));
   }
 }
 
