@@ -46,6 +46,33 @@ TEST_F(RenderTest, OrderComesBeforeDistanceAndDistanceBeforeAge) {
   EXPECT_THAT(Picture::OfNextFrame().At(4, 4), IsColor(128, 0, 0));
 }
 
+TEST_F(RenderTest, TheSortingLayerComesBeforeTheOrderAndAnUnknownOneIsTheDefault) {
+  GameSettings settings;
+  settings.sortingLayers = {"Back", "Default", "Front"};
+  application.reset();
+  application.emplace(options, settings);
+  Screen::SetSize(kWidth, kHeight);
+  AddCamera();
+  SpriteRenderer& red = AddBox({0, 0, 9, 9}, kRed);
+  SpriteRenderer& green = AddBox({0, 0, 9, 9}, kGreen);
+  green.sortingOrder = 5;
+  const struct {
+    const char* red;
+    const char* green;
+    Color32 shown;
+  } cases[] = {{"Default", "Default", kGreen},
+               {"Default", "Back", kRed},
+               {"Nowhere", "Back", kRed},
+               {"Front", "Default", kRed},
+               {"Front", "Front", kGreen}};
+  for (const auto& each : cases) {
+    red.SetSortingLayerName(each.red);
+    green.SetSortingLayerName(each.green);
+    EXPECT_EQ(Picture::OfNextFrame().At(4, 4), each.shown) << each.red << " under " << each.green;
+  }
+  EXPECT_EQ(red.SortingLayerName(), "Front");
+}
+
 TEST_F(RenderTest, SpritesOfOneTextureShareACallAndThoseOutOfSightCostNone) {
   for (int i = 0; i < 20000; ++i) AddBox({static_cast<float>(i % kWidth), static_cast<float>(i / kWidth), 1, 1}, kRed);
   SpriteRenderer& other = AddBox({-50, 0, 10, 10}, kWhite, Quadrants());
