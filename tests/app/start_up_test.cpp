@@ -2,6 +2,9 @@
 #include "app/lua_engine.h"
 #include "platform/base/files.h"
 #include "platform/base/thread_pool.h"
+#include "platform/base/zip_reader.h"
+#include "platform/base/zip_writer.h"
+#include "platform/engine/render/image_codec.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/service.h"
 #include "rig/host_test.h"
@@ -103,6 +106,32 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, HasSubstr(package));
   }
+}
+
+TEST_F(StartUpTest, TheOptionsReachTheGame) {
+  // A bundle that the package lacks, in an expansion zip.
+  Write("bundles/Far.txt", "far away");
+  Pack();
+  ZipWriter expansion;
+  const std::string bundle = "assetbundle/rawassets/far";
+  expansion.Add(bundle, ZipReader::FromFile(options.packagePath).Read("assets/" + bundle));
+  const std::string expansionPath = folder.Write("main.obb", AsText(expansion.Finish()));
+  Files::DeleteFile(folder / "game/bundles/Far.txt");
+  WriteMain(R"(function Main()
+    print(Engine.Application.persistentDataPath, Zarn.AssetsUtils.LoadTextAsset("Far").text)
+  end)");
+  Pack();
+
+  const std::string picture = folder / "last.png";
+  const auto result =
+      RunCommand(fmt::format("XDG_DATA_HOME={} {} {} --headless --size 64x32 --frames 2 --expansion {} "
+                             "--screenshot {}",
+                             folder / "xdg", ProgramPath("zarn-host"), options.packagePath, expansionPath, picture));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr(folder / "xdg/com.example.game\tfar away"));
+  const Engine::Bitmap shot = Engine::DecodeImage(Files::Read(picture));
+  EXPECT_EQ(shot.width, 64);
+  EXPECT_EQ(shot.height, 32);
 }
 
 }  // namespace
