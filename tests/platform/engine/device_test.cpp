@@ -4,8 +4,10 @@
 #include "platform/engine/device/input.h"
 #include "rig/host_test.h"
 #include "rig/programs.h"
+#include "rig/sounds.h"
 
 using namespace Engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using enum InputEvent::Kind;
@@ -82,6 +84,28 @@ TEST_F(HostTest, ARealWindowReportsTheMouseTypingAPauseItsSizeAndTheBackKey) {
       ProgramPath("zarn-host"), options.packagePath, options.dataFolder));
   EXPECT_EQ(result.status, 42) << result.output;
   EXPECT_THAT(result.output, testing::ContainsRegex("down.30.5.149.5.*typed.hihi"));
+}
+
+TEST_F(HostTest, AWindowWithoutASoundDevicePlaysSilently) {
+  Write("bundles/Beep.wav", AsText(ToneFile("Beep.wav", 1)));
+  Write("assets/Lua/App/Main.lua", R"(
+    function Main()
+      local speaker = Engine.SceneObject.New('Speaker'):AddComponent(typeof(Engine.AudioSource))
+      speaker.clip = Zarn.AssetsUtils.LoadAudioClip('Beep')
+      speaker:Play()
+      Frame.OnUpdate(function()
+        if Engine.Time.frameCount == 5 then print('playing', speaker.isPlaying) Engine.Application.Quit(0) end
+      end)
+    end)");
+  Pack();
+  // No sound system by that name exists, whatever the machine has.
+  const CommandResult result =
+      RunCommand(fmt::format("env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=none xvfb-run -a timeout 60 {} {} --data {} "
+                             "--size 64x32",
+                             ProgramPath("zarn-host"), options.packagePath, options.dataFolder));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("There is no sound device: playing silently"), HasSubstr("playing\ttrue")));
 }
 
 }  // namespace
