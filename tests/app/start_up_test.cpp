@@ -51,6 +51,12 @@ TEST_F(StartUpTest, TellsTheScriptsOfItsWholeLifeInOrder) {
                                              "java\tb\tnil", "quit", "main\tRunloop (Engine.SceneObject)\t45", "quit"));
 }
 
+TEST_F(StartUpTest, ScriptsRunCompiledFromMainOn) {
+  WriteMain("function Main() compiling = jit.status() end");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Eval("compiling, (jit.status())"), "true true");
+}
+
 TEST_F(StartUpTest, MainCanLoadAnotherScene) {
   Write("scenes/City.scene", R"({"objects": []})");
   WriteMain("function Main() SceneLoadManager.Instance:LoadAsyncScene('City', nil, function() arrived = true end) end");

@@ -10,6 +10,7 @@ inline constexpr std::string_view kClassesLua = R"lua(
 local getField, setField = ...
 local error, getmetatable, next, pairs, setmetatable = error, getmetatable, next, pairs, setmetatable
 local tostring, type = tostring, type
+local find, sub = string.find, string.sub
 local globals = _G
 local helpers = {}
 
@@ -107,12 +108,21 @@ function helpers.metatable(class)
   return meta, isUnbound(class)
 end
 
+-- Hundreds of names are published at start-up: a plain search for the dots keeps that quick, where a pattern would
+-- try every position.
 function helpers.publish(path, value)
-  local module, last = globals, path:match("[^.]+$")
-  for name in path:gmatch("([^.]+)%.") do
-    if not module[name] then module[name] = {} end
-    module = module[name]
+  local module, start = globals, 1
+  while true do
+    local dot = find(path, ".", start, true)
+    if not dot then break end
+    if dot > start then
+      local name = sub(path, start, dot - 1)
+      if not module[name] then module[name] = {} end
+      module = module[name]
+    end
+    start = dot + 1
   end
+  local last = sub(path, start)
   -- What is nested in a class may have come before the class.
   local earlier = rawget(module, last)
   if type(earlier) == "table" and not getmetatable(earlier) then

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/base/shared_library.h"
 #include "platform/base/text.h"
 #include "platform/engine/text/arabic.h"
 #include "platform/engine/text/font.h"
@@ -15,6 +16,13 @@ namespace {
 /// Lets a text fit a rectangle that was given the text's own preferred size, whatever the rounding on the way.
 constexpr float kSlack = 0.01f;
 constexpr int kSpacesPerTab = 4;
+
+// Loaded with the first text that is laid out, rather than with every start-up.
+namespace LineBreaks {
+constinit SharedLibrary library("unibreak", ".1");
+const LibraryEntry<decltype(init_linebreak)> Start(library, "init_linebreak");
+const LibraryEntry<decltype(set_linebreaks_utf32)> Find(library, "set_linebreaks_utf32");
+}  // namespace LineBreaks
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\t' || code == 0x3000; }
 
@@ -27,12 +35,12 @@ bool IsInvisible(char32_t code) {
 
 std::vector<char> FindBreaks(std::u32string_view text) {
   static std::once_flag started;
-  std::call_once(started, init_linebreak);
+  std::call_once(started, [] { LineBreaks::Start(); });
   // The library always breaks after the last character, so a letter is put there to learn the truth about it.
   std::vector<utf32_t> codes(text.begin(), text.end());
   codes.push_back('x');
   std::vector<char> breaks(codes.size());
-  set_linebreaks_utf32(codes.data(), codes.size(), "", breaks.data());
+  LineBreaks::Find(codes.data(), codes.size(), "", breaks.data());
   return breaks;
 }
 
