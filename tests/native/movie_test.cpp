@@ -184,11 +184,10 @@ TEST_F(MovieTest, AMissingOrDamagedPlugInIsAScriptErrorThatNamesIt) {
   EXPECT_THAT(missing.output, HasSubstr("cannot load the library \"zarn-video\""));
   EXPECT_THAT(missing.output, HasSubstr("cannot load the library \"zarn-web\""));
 
-  // The loader would take the first half of a library for all of it, and crash where the rest should be.
-  for (const char* plugin : {"libzarn-video.so", "libzarn-web.so"}) {
-    const std::string whole = Files::ReadText(ProgramPath(plugin));
-    folder.Write(plugin, whole.substr(0, whole.size() / 2));
-  }
+  // The loader would take the head of a library, with its table of segments, for all of it, and crash where the
+  // rest should be.
+  for (const char* plugin : {"libzarn-video.so", "libzarn-web.so"})
+    folder.Write(plugin, Files::ReadText(ProgramPath(plugin)).substr(0, 4096));
   const auto cut = run();
   EXPECT_EQ(cut.status, 0);
   EXPECT_THAT(cut.output, HasSubstr("libzarn-video.so is cut short"));
