@@ -166,7 +166,7 @@ TEST_F(MovieTest, APlayerDrawsAFileIntoATexture) {
   EXPECT_EQ(pixels.At(20, 5).a, 0);
 }
 
-TEST_F(MovieTest, AMissingPlugInIsAScriptErrorThatNamesIt) {
+TEST_F(MovieTest, AMissingOrDamagedPlugInIsAScriptErrorThatNamesIt) {
   Write("assets/Lua/App/Main.lua", R"(function Main()
     local object = Engine.SceneObject.New("Media")
     local movie, view = object:AddComponent(typeof(MoviePlayBehaviour)), object:AddComponent(typeof(WebView))
@@ -175,11 +175,23 @@ TEST_F(MovieTest, AMissingPlugInIsAScriptErrorThatNamesIt) {
   end)");
   Pack();
   for (const char* file : {"zarn-host", "libzarncore.so"}) std::filesystem::copy(ProgramPath(file), folder / file);
-  const auto run = RunCommand(fmt::format("{} {} --headless --frames 2 --data {}", folder / "zarn-host",
-                                          options.packagePath, options.dataFolder));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.output, HasSubstr("cannot load the library \"zarn-video\""));
-  EXPECT_THAT(run.output, HasSubstr("cannot load the library \"zarn-web\""));
+  const auto run = [&] {
+    return RunCommand(fmt::format("{} {} --headless --frames 2 --data {}", folder / "zarn-host", options.packagePath,
+                                  options.dataFolder));
+  };
+  const auto missing = run();
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_THAT(missing.output, HasSubstr("cannot load the library \"zarn-video\""));
+  EXPECT_THAT(missing.output, HasSubstr("cannot load the library \"zarn-web\""));
+
+  // The loader would take the head of a library, with its table of segments, for all of it, and crash where the
+  // rest should be.
+  for (const char* plugin : {"libzarn-video.so", "libzarn-web.so"})
+    folder.Write(plugin, Files::ReadText(ProgramPath(plugin)).substr(0, 4096));
+  const auto cut = run();
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_THAT(cut.output, HasSubstr("libzarn-video.so is cut short"));
+  EXPECT_THAT(cut.output, HasSubstr("libzarn-web.so is cut short"));
 }
 
 }  // namespace

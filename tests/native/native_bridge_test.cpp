@@ -36,10 +36,15 @@ CNativeBridgeCallStaticVoidMethod("a/B","m",{"z":"1","a":"�"}))");
     int code;
     const char* text;
     const char* result;
-  } cases[] = {{"Bool", 1, nullptr, "true"},  {"Bool", 2, nullptr, "false"},
-               {"Int", 0, "-7", "-7"},        {"Float", 0, "1.5", "1.5"},
-               {"Double", 0, "0.1", "0.1"},   {"String", 0, "é", "é"},
-               {"String", 0, nullptr, "nil"}, {"Long", 0, "9007199254740993", "9007199254740993"}};
+  } cases[] = {{"Bool", 1, nullptr, "true"},
+               {"Bool", 2, nullptr, "false"},
+               {"Int", 0, "-7", "-7"},
+               {"Float", 0, "1.5", "1.5"},
+               {"Double", 0, "0.1", "0.1"},
+               {"String", 0, "é", "é"},
+               {"String", 0, nullptr, "nil"},
+               {"String", 0, "a\xff", "a�"},
+               {"Long", 0, "9007199254740993", "9007199254740993"}};
   for (const auto& each : cases) {
     SetOutcome("m", each.code, each.text);
     EXPECT_EQ(Eval(fmt::format("Bridge.CallStatic{}Method('a/B', 'm', nil)", each.kind)), each.result);

@@ -171,6 +171,32 @@ TEST_F(ServicesTest, TheTokenIsThereBeforeItsEventAndStaysOutOfTheLog) {
   EXPECT_EQ(log.Take("RemotePush *"), 1);
 }
 
+TEST_F(ServicesTest, NullAndBrokenTextsFromTheCoreArriveAsNilOrValidText) {
+  Listen();
+  const auto login = Registered<CAccountDidLoginFinished>("CAccountDidLoginFinished");
+  const auto binding = Registered<CAccountDidBindingFinished>("CAccountDidBindingFinished");
+  const auto share = Registered<CShareCallback>("CShareDidShareFinish");
+  const auto reward = Registered<CAdmobReward>("CAdmobDidUserEarnedReward");
+  const auto token = Registered<CRemotePushRegisterFinish>("CRemotePushRegisterFinish");
+  std::jthread([&] {
+    login(5, nullptr);
+    login(5, "a\xff");
+    binding(nullptr, 2);
+    binding("\xc3", 2);
+    share(nullptr, 1);
+    share("\xe2\x82", 1);
+    reward(nullptr, 1);
+    reward("\xc0\xaf", 2);
+    token(nullptr);
+    token("\xed\xa0\x80");
+  }).join();
+  EXPECT_EQ(
+      Await(10),
+      "LoginFinished nil; LoginFinished -5000 5 5 a�; BindingFinished -5000 2 2 nil; BindingFinished -5000 2 2 �; "
+      "ShareFinish nil; ShareFinish -5000 1 1 �; UserEarnedReward nil 1; UserEarnedReward � 2; "
+      "RegisterFinish nil; RegisterFinish �");
+}
+
 TEST_F(ServicesTest, AFailingMissingOrLeftOverCallbackIsAWarning) {
   Listen();
   Lua(R"(share.DidShareFinishCallback = function() error("boom") end
