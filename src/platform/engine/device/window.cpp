@@ -48,23 +48,16 @@ std::string AllowedOrientations(const Screen::Settings& settings) {
   return names;
 }
 
-std::vector<std::string> LoadedLibraries() {
+/// The graphics driver keeps tables for the life of the process. Were it unloaded with the window, they would be lost
+/// each time, and a leak checker would blame the host.
+void KeepLibrariesLoaded() {
   std::vector<std::string> paths;
   const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
-    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
     return 0;
   };
   dl_iterate_phdr(note, &paths);
-  return paths;
-}
-
-/// The graphics driver keeps tables for the life of the process. Were it unloaded with the window, they would be lost
-/// each time, and a leak checker would blame the host. What was loaded before the window stays anyway; holding it too
-/// would cost a millisecond of the start-up, since each hold searches every loaded library by name.
-void KeepLibrariesLoaded(const std::vector<std::string>& before) {
-  for (const std::string& path : LoadedLibraries()) {
-    if (std::ranges::find(before, path) == before.end()) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-  }
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -82,15 +75,13 @@ Window::System::System(bool headless) {
 
 Window::System::~System() { SDL_Quit(); }
 
-Window::Window(bool headless) : Window(headless, LoadedLibraries()) {}
-
-Window::Window(bool headless, const std::vector<std::string>& librariesBefore)
+Window::Window(bool headless)
     : m_system(headless),
       m_visible(std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen"),
       m_window(CreateWindow(m_visible), SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
   if (!m_context) Fail("there is no OpenGL ES 3: {}", SDL_GetError());
-  KeepLibrariesLoaded(librariesBefore);
+  KeepLibrariesLoaded();
   if (!m_visible) return;
   // The application paces its frames itself.
   SDL_GL_SetSwapInterval(0);

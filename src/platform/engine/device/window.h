@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/engine/device/screen.h"
 
@@ -28,9 +26,6 @@ class Window {
   void Show(RenderTexture& frame);
 
  private:
-  /// `librariesBefore` are what the process had loaded before the window.
-  Window(bool headless, const std::vector<std::string>& librariesBefore);
-
   /// The video system, for as long as the window needs it.
   struct System {
     explicit System(bool headless);
