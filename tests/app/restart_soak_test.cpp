@@ -1,6 +1,8 @@
 // Many restarts of the scripts, each with work of every kind still under way, must leave nothing behind.
 
+#include <algorithm>
 #include <latch>
+#include <limits>
 #include <random>
 
 #include "platform/base/files.h"
@@ -36,7 +38,7 @@ function Main()
   Tween.AnchoredPosition(shown[1]:GetComponent(typeof(Engine.LayoutRect)), Vector2.New(60, 430), 30):SetLoops(-1, false)
   Timer.New(function() end, 0.1):Start()
   local account = Zarn.SDKCenter.GetAccount()
-  account.DidLoginFinishedCallback = function() end
+  account.DidLoginFinishedCallback = function() signedIn = true end
   account:Login()
   Engine.Preferences.SetInt("starts", starts)
 end
@@ -60,7 +62,8 @@ class RestartSoakTest : public HostTest {
     Write("assets/Lua/App/Main.lua", kMain);
   }
 
-  /// Waits until the downloads of the first `starts` starts have been saved, and the last start shows both screens.
+  /// Waits until the downloads of the first `starts` starts have been saved, and the last start shows the sky and the
+  /// header and has heard from the native core.
   void Settle(int starts) {
     ASSERT_TRUE(EngineTest::StepUntil([&] {
       for (int start = 1; start <= starts; ++start) {
@@ -68,7 +71,7 @@ class RestartSoakTest : public HostTest {
       }
       return true;
     }));
-    ASSERT_TRUE(StepUntil("#shown == 2"));
+    ASSERT_TRUE(StepUntil("#shown == 2 and signedIn"));
   }
 
   /// The worker pool starts threads as work comes, up to its limit, so it would seem to grow unless it is full first.
@@ -102,7 +105,9 @@ class RestartSoakTest : public HostTest {
 TEST_F(RestartSoakTest, AHundredRestartsWithWorkInFlightLeaveNothingBehind) {
   ASSERT_TRUE(Start());
   Engine::Service<Engine::Display>();
-  constexpr int kWarmUp = 10;
+  constexpr int kWarmUp = 10, kSpan = 10;
+  // Memory comes and goes with the work in flight: a leak shows as a floor that rises.
+  long firstPeak = 0, lastFloor = std::numeric_limits<long>::max();
   for (int start = 1; start <= kWarmUp + 100; ++start) {
     Restart();
     if (start == kWarmUp) {
@@ -110,6 +115,9 @@ TEST_F(RestartSoakTest, AHundredRestartsWithWorkInFlightLeaveNothingBehind) {
       StartEveryWorker();
       before = ProcessMeasures::Take();
     }
+    const long resident = ProcessMeasures::Take().residentKiB;
+    if (start > kWarmUp && start <= kWarmUp + kSpan) firstPeak = std::max(firstPeak, resident);
+    if (start > kWarmUp + 100 - kSpan) lastFloor = std::min(lastFloor, resident);
   }
   Settle(kWarmUp + 101);
   // The last connection may still be closing.
@@ -117,7 +125,9 @@ TEST_F(RestartSoakTest, AHundredRestartsWithWorkInFlightLeaveNothingBehind) {
   const ProcessMeasures after = ProcessMeasures::Take();
 
   SCOPED_TRACE(fmt::format("before: {}\nafter: {}", before.Describe(), after.Describe()));
-  EXPECT_LE(after.residentKiB, before.residentKiB + 16 * 1024);
+  if (ProcessMeasures::kResidentShowsLeaks) {
+    EXPECT_LE(lastFloor, firstPeak + 16 * 1024) << "KiB resident";
+  }
   EXPECT_EQ(after.threads, before.threads);
   EXPECT_EQ(after.descriptors, before.descriptors);
   EXPECT_EQ(after.gpuObjects, before.gpuObjects);

@@ -8,6 +8,13 @@ struct ProcessMeasures {
   /// Taken now.
   static ProcessMeasures Take();
 
+  /// Under a sanitizer, freed memory is held back for a while, so then the resident size tells nothing of leaks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static constexpr bool kResidentShowsLeaks = false;
+#else
+  static constexpr bool kResidentShowsLeaks = true;
+#endif
+
   long residentKiB = 0;
   int threads = 0;
   int descriptors = 0;
