@@ -1,0 +1,38 @@
+#include "rig/process_measures.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/render/gpu_object.h"
+
+namespace {
+
+int CountEntries(const char* folder) {
+  const auto entries = std::filesystem::directory_iterator(folder);
+  // The iterator holds a descriptor of its own while it counts.
+  return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+}  // namespace
+
+ProcessMeasures ProcessMeasures::Take() {
+  ProcessMeasures measures;
+  // Memory that was freed but is still held for reuse would hide a leak, or look like one.
+  malloc_trim(0);
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  measures.residentKiB = pages * (sysconf(_SC_PAGESIZE) / 1024);
+  measures.threads = CountEntries("/proc/self/task");
+  measures.descriptors = CountEntries("/proc/self/fd");
+  measures.gpuObjects = Engine::GpuObject::LiveCount();
+  return measures;
+}
+
+std::string ProcessMeasures::Describe() const {
+  return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects", residentKiB, threads, descriptors,
+                     gpuObjects);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// What a leak would make grow: the process's resident memory, threads and open descriptors, and the engine's GPU
+/// objects.
+struct ProcessMeasures {
+  /// Taken now.
+  static ProcessMeasures Take();
+
+  /// Under a sanitizer, freed memory is held back for a while, so then the resident size tells nothing of leaks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static constexpr bool kResidentShowsLeaks = false;
+#else
+  static constexpr bool kResidentShowsLeaks = true;
+#endif
+
+  long residentKiB = 0;
+  int threads = 0;
+  int descriptors = 0;
+  int gpuObjects = 0;
+
+  /// All four, for a failure's message.
+  std::string Describe() const;
+};
