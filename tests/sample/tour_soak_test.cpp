@@ -2,9 +2,11 @@
 //
 //     ZARN_TOUR_FRAMES=50000 build/release/bin/zarn-tests --gtest_filter='TourSoak*'
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/engine/device/display.h"
@@ -93,21 +95,29 @@ TEST_F(TourSoakTest, RoundsOfTheTourLeaveNothingBehind) {
   // watches the memory by, which it opens a few seconds after it starts.
   for (int round = 0; round < 6; ++round) PlayRound();
   const ProcessMeasures before = Measure();
+  // What the graphics driver holds for the textures and draws of the moment swings by a dozen megabytes from one round
+  // to the next, so the resident size is judged by its floor over the first rounds and over the last: a leak lifts it.
+  constexpr int kSpan = 5;
+  std::vector<long> resident;
   const int firstFrame = Engine::Time::Get().frameCount;
-  int rounds = 0;
-  while (Engine::Time::Get().frameCount - firstFrame < Frames()) {
+  while (Engine::Time::Get().frameCount - firstFrame < Frames() || std::ssize(resident) < 2 * kSpan) {
     PlayRound();
-    ++rounds;
+    resident.push_back(Measure().residentKiB);
   }
-  const ProcessMeasures after = Measure();
+  const ProcessMeasures after = ProcessMeasures::Take();
+  const long firstFloor = *std::ranges::min_element(resident.begin(), resident.begin() + kSpan);
+  const long lastFloor = *std::ranges::min_element(resident.end() - kSpan, resident.end());
 
-  const std::string figures =
-      fmt::format("{} frames in {} rounds\nbefore: {}\nafter: {}", Engine::Time::Get().frameCount - firstFrame, rounds,
-                  before.Describe(), after.Describe());
+  std::string rounds;
+  for (const long kib : resident) rounds += fmt::format(" {}", kib / 1024);
+  const std::string figures = fmt::format("{} frames in {} rounds; MiB resident by round:{}\nbefore: {}\nafter: {}",
+                                          Engine::Time::Get().frameCount - firstFrame, resident.size(), rounds,
+                                          before.Describe(), after.Describe());
   RecordProperty("figures", figures);
   std::cout << figures << "\n";
   if (ProcessMeasures::kResidentShowsLeaks) {
-    EXPECT_LE(after.residentKiB, before.residentKiB + 16 * 1024) << figures;
+    EXPECT_LE(lastFloor, firstFloor + 16 * 1024) << "KiB resident, the floor of the last rounds against the first\n"
+                                                 << figures;
   }
   EXPECT_EQ(after.threads, before.threads) << figures;
   EXPECT_EQ(after.descriptors, before.descriptors) << figures;
