@@ -18,6 +18,11 @@
 
 namespace {
 
+// On many threads the software rasteriser's own memory swings by a dozen megabytes from round to round, and now and
+// then steps up and stays; on one it holds steady. So that only the host's memory is judged, the soak draws on one.
+// This is set before the first display opens, and a setting of the caller's own wins.
+const int oneRasterThread [[maybe_unused]] = std::getenv("ZARN_TOUR_FRAMES") ? setenv("LP_NUM_THREADS", "1", 0) : 0;
+
 class TourSoakTest : public HostTest {
  protected:
   void SetUp() override {
