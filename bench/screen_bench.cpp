@@ -1,9 +1,6 @@
-#include <unistd.h>
-
-#include <fstream>
-
 #include "bench.h"
 #include "platform/engine/render/image_codec.h"
+#include "rig/process_measures.h"
 
 using namespace Engine;
 
@@ -41,19 +38,14 @@ class ScreenBench : public HostTest {
       Lua("collectgarbage()");
     }
   }
-
-  static double ResidentMebibytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-  }
 };
 
 TEST_F(ScreenBench, LoadedAndUnloaded) {
   Cycle(kWarmCycles);
-  const double before = ResidentMebibytes();
+  const long before = ProcessMeasures::Take().residentKiB;
   Cycle(kCycles);
-  ReportAtMost("a screen loaded and unloaded 500 times: MiB of memory that it adds", ResidentMebibytes() - before, 1);
+  const double added = static_cast<double>(ProcessMeasures::Take().residentKiB - before) / 1024;
+  ReportAtMost("a screen loaded and unloaded 500 times: MiB of memory that it adds", added, 1);
 }
 
 }  // namespace
