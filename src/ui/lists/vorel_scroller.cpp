@@ -135,7 +135,7 @@ void VorelScroller::ReloadData(float scrollPositionFactor) {
   if (!IsReady()) m_position = 0;
   if (reloadKeepPosition) return RebuildInPlace();
   Rebuild([&] {
-    MoveTo(Clamp01(scrollPositionFactor) * ScrollSize());
+    MoveTo(scrollPositionFactor * ScrollSize());
     SetLinearVelocity(0);
   });
 }

@@ -253,8 +253,6 @@ class VorelScroller : public Engine::Component {
 
   float m_position = 0;
   bool m_scrolling = false;
-  /// Whether a finger has moved the content and has not been seen to lift.
-  bool m_held = false;
   bool m_tweening = false;
   float m_tweenElapsed = 0;
   /// Present during a snap.

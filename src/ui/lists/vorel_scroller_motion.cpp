@@ -40,7 +40,7 @@ void VorelScroller::MoveTo(float position) {
   // Content that fits is aligned by its pivot.
   if (ScrollSize() == 0) return m_view->SetNormalizedPosition({0, 1});
   Vector2 place = m_container->AnchoredPosition();
-  place[m_axis] = Sense(m_axis) * (position - PivotInset(*m_container, m_axis));
+  place[m_axis] = Sense(m_axis) * (m_position - PivotInset(*m_container, m_axis));
   m_container->SetAnchoredPosition(place);
 }
 
@@ -58,20 +58,15 @@ void VorelScroller::Follow(Vector2 normalized) {
   ReadPosition();
   scrollerScrolled(this, normalized, m_position);
   if (!IsReady()) return;
-  m_held |= m_view->IsDragged();
-  if (!m_held && LinearVelocity() != 0) SnapIfSlow();
+  // Under a finger too: a slow drag settles on a cell as it goes.
+  if (LinearVelocity() != 0) SnapIfSlow();
   RefreshActive();
 }
 
 void VorelScroller::WatchMotion() {
   if (!IsReady()) return;
-  // A snap waits for the finger to lift, rather than pull against it.
-  if (m_held && !m_view->IsDragged()) {
-    m_held = false;
-    SnapIfSlow();
-  }
-  const bool scrolling = IsReady() && LinearVelocity() != 0;
-  if (std::exchange(m_scrolling, scrolling) != scrolling && IsReady()) scrollerScrollingChanged(this, scrolling);
+  const bool scrolling = LinearVelocity() != 0;
+  if (std::exchange(m_scrolling, scrolling) != scrolling) scrollerScrollingChanged(this, scrolling);
 }
 
 void VorelScroller::JumpToDataIndex(int dataIndex, const Jump& jump) { TravelTo(TargetOf(dataIndex, jump), jump); }

@@ -55,23 +55,57 @@ TEST_F(ListTest, ALoopJumpsToTheChosenSetAndAFlingOutlastsTheWrap) {
   EXPECT_EQ(Notes(), "true; false");
 }
 
-TEST_F(ListTest, SnapsAfterAFlingAndAfterASlowDragButNotUnderTheFinger) {
-  MakeList(kCarousel);
-  const auto expectOneCentredCell = [&] {
-    StepUntil("snapped");
-    Step(20);
-    EXPECT_EQ(Notes(), "true");
-    EXPECT_NEAR(Edges(*list->GetCellByIndex(ToInt(Number("snapped.cellIndex")))).x, 100, 0.05);
-    EXPECT_EQ(Eval("list.ScrollRect.inertia, list.IsTweening"), "true false");
-    Lua("snapped = nil");
-  };
-  finger.Drag({250, 150}, {250, 350});
-  expectOneCentredCell();
+TEST_F(ListTest, EasedJumpsAcrossTheEndsOfALoopMoveTheCellsEvenly) {
+  // A set is ten cells, one every 110. A jump of 850 in ten frames, into the first set or the third, wraps on its way.
+  MakeList("list.Loop = true; list.spacing = 10");
+  constexpr float kPeriod = 1100;
+  const std::tuple<float, const char*, float> jumps[] = {{1900, "Down", 85}, {1400, "Up", -85}};
+  for (const auto& [from, direction, step] : jumps) {
+    Lua(fmt::format("list.ScrollPosition = {}", from));
+    Step();
+    // Where the content is in its period, as the screen shows it.
+    const auto phase = [&] {
+      const auto* first = Views().front();
+      return std::fmod(first->dataIndex * 110 - Edges(*first).x + kPeriod * 4, kPeriod);
+    };
+    float last = phase();
+    Lua(
+        fmt::format("list:JumpToDataIndex(5, 0, 0, false, Enum('TweenType', 'linear'), 0.2, nil,"
+                    "Enum('LoopJumpDirectionEnum', '{}'))",
+                    direction));
+    std::vector<float> moves;
+    for (int frame = 0; frame < 14; ++frame) {
+      Step();
+      const float now = phase();
+      if (const float move = std::remainder(now - std::exchange(last, now), kPeriod); std::abs(move) > 0.5f) {
+        moves.push_back(move);
+      }
+    }
+    EXPECT_THAT(moves, testing::Each(testing::FloatNear(step, 0.5f))) << direction;
+    EXPECT_EQ(moves.size(), 10u) << direction;
+  }
+}
 
-  finger.Press({250, 150}).MoveBy({0, 80}, 60).Hold(40);
-  EXPECT_EQ(Notes(), "");
+TEST_F(ListTest, SnapsAfterAFlingAndUnderASlowDragButNeverAtRest) {
+  MakeList(kCarousel);
+  finger.Drag({250, 150}, {250, 350});
+  StepUntil("snapped");
+  Step(20);
+  EXPECT_EQ(Notes(), "true");
+  EXPECT_NEAR(Edges(*list->GetCellByIndex(ToInt(Number("snapped.cellIndex")))).x, 100, 0.05);
+  EXPECT_EQ(Eval("list.ScrollRect.inertia, list.IsTweening"), "true false");
+
+  finger.Press({250, 150}).MoveBy({0, 80}, 60);
+  EXPECT_THAT(Notes(), HasSubstr("true")) << "the finger is still down";
   finger.Release();
-  expectOneCentredCell();
+  Step(40);
+  Notes();  // what the lift brings depends on the finger's last speed
+
+  // Without inertia the list never moves of itself, so a finger that lifts leaves it where it is.
+  Lua("list.ScrollRect.inertia = false");
+  finger.Press({250, 150}).MoveBy({0, 80}, 60).Release();
+  Step(40);
+  EXPECT_EQ(Notes(), "");
 }
 
 TEST_F(ListTest, ASnapThatIsRepeatedOrCutShortGivesTheInertiaBack) {

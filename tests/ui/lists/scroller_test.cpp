@@ -42,8 +42,15 @@ TEST_F(ListTest, ReloadsToAShareOfTheWayOrInPlaceButNotBeforeItsStart) {
   EXPECT_EQ(Notes(), "GetNumberOfCells");
 
   MakeList("list.verticalAlign = Enum('VerticalAlign', 'Middle')");
-  Lua("list:ReloadData(0.5)");
-  EXPECT_EQ(Eval("list.ScrollPosition, list.NormalizedScrollPosition"), "350 0.5");
+  // The last cell may come to the top of the viewport, further than the scroll view goes of itself.
+  const std::tuple<const char*, float, Vector2> reloads[] = {
+      {"0.5", 350, {250, 350}}, {"1.5", 900, {0, 100}}, {"-1", 0, {200, 300}}};
+  for (const auto& [factor, position, lastEdges] : reloads) {
+    Lua(fmt::format("list:ReloadData({})", factor));
+    EXPECT_EQ(list->ScrollPosition(), position) << factor;
+    EXPECT_EQ(Edges(*Views().back()), lastEdges) << factor;
+  }
+  EXPECT_EQ((Lua("list:ReloadData(0.5)"), Eval("list.NormalizedScrollPosition")), "0.5");
   Lua("count = 20; list.reloadKeepPosition = true; list:ReloadData(1)");
   Step(2);
   EXPECT_EQ(Shown(), "3 4 5 6");
@@ -128,6 +135,8 @@ TEST_F(ListTest, ALoopRepeatsFewItemsAndShowsNothingOfNoLength) {
   EXPECT_EQ(list->CellViewOffsetArray()->Count, 18);
   Lua("list.ScrollPosition = 850; list:JumpToDataIndex(1)");
   EXPECT_EQ(list->ScrollPosition(), 900);
+  EXPECT_EQ(Eval("list:GetScrollPositionForDataIndex(1, Enum('CellViewPositionEnum', 'Before'))"), "700")
+      << "in the middle set";
   Step();
   EXPECT_EQ(Shown(), "0 1 0 1");
 
