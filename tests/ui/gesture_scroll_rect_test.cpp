@@ -101,6 +101,11 @@ TEST_F(GestureScrollRectTest, FurtherFingersChangeNothingAndALostGestureLeavesNo
 }
 
 TEST_F(GestureScrollRectTest, AScriptCanVetoAPosition) {
+  // Even the first change, of content that the view did not have when it woke.
+  Lua("view.OnPositionChange = function() return false end");
+  finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({100, 0}, 5).Release().Hold(20);
+  EXPECT_EQ(Place(), "0 0 x1.00");
+
   Lua("view.OnPositionChange = function() return map.transform.anchoredPosition.x < 45 end");
   finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({100, 0}, 5).Release().Hold(20);
   EXPECT_EQ(Place(), "40 0 x1.00");
@@ -116,9 +121,10 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
       {"view:ScrollToBuild(house.transform)", "-480 20 x2.00", "OnScrollToWorld -240 10"},
       {"view:SetScale(2); view:ScrollToRevert(house.transform)", "-100 -50 x1.00", ""},
       {"view:ScrollWithInternal(7, 8); view:SaveReverPos(); view:SetScale(3); view:ReverToOldPos()", "7 8 x1.00", ""},
-      {"view:SetScale(2); view:ScrollWithInternal(30, 0); view:ScrollWithInternal(30, 9999)", "60 800 x2.00", ""},
+      {"view:SetScale(2); view:ScrollWithInternal(10, 0); view:ScrollWithInternal(30, 9999)", "100 800 x2.00", ""},
       {"view:SetScale(2); view:ScrollWithAnchoredPositon(-100, -50)", "-200 -100 x2.00", ""},
       {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "-100 60 x1.50", ""},
+      {"view:SetScale(2); view:ScrollWithAnchoredPositon(50, 0); view:SceneShrink(1, 0.2)", "100 0 x1.00", ""},
       {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "75 0 x0.75", ""},
       {"view.MaxScale = 1; view:SceneShrinkWorld(0, 0.19, true)", "0 0 x1.30", ""}};
   for (const auto& [script, place, notes] : cases) {

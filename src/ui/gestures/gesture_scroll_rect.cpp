@@ -34,7 +34,7 @@ void GestureScrollRect::Describe(Fields<GestureScrollRect>& fields) {
 }
 
 void GestureScrollRect::Awake() {
-  if (content) m_acceptedPosition = content->LocalPosition();
+  NoteContent();
   onValueChanged->AddListener({this, &GestureScrollRect::OfferPosition});
 }
 
@@ -45,6 +45,7 @@ void GestureScrollRect::OnDisable() {
 }
 
 void GestureScrollRect::LateUpdate() {
+  NoteContent();
   ScrollView::LateUpdate();
   if (m_watchesInertia && glm::length(velocity) <= kRestingSpeed) {
     m_watchesInertia = false;
@@ -55,6 +56,7 @@ void GestureScrollRect::LateUpdate() {
 void GestureScrollRect::OnBeginDrag(PointerEvent& event) {
   // A script can hand in a pointer whose end never comes here.
   std::erase_if(m_touches, [](const Ref<PointerEvent>& touch) { return !touch->dragging; });
+  NoteContent();
   if (m_touches.empty()) ScrollView::OnBeginDrag(event);
   m_watchesInertia = false;
   StopCentering();
@@ -71,6 +73,7 @@ void GestureScrollRect::OnBeginDrag(PointerEvent& event) {
 
 void GestureScrollRect::OnDrag(PointerEvent& event) {
   if (std::ranges::count(m_touches, Ref(&event)) == 0) return;
+  NoteContent();
   if (m_panning) ScrollView::OnDrag(event);
   if (m_touches.size() == 2) Pinch();
 }
@@ -121,10 +124,22 @@ void GestureScrollRect::SetScale(float scale) {
   OnScaleChange();
 }
 
+void GestureScrollRect::OnScroll(PointerEvent& event) {
+  NoteContent();
+  ScrollView::OnScroll(event);
+}
+
+void GestureScrollRect::NoteContent() {
+  if (content == m_acceptedContent) return;
+  m_acceptedContent = content;
+  m_acceptedPosition = content ? Vector2(content->LocalPosition()) : Vector2(0);
+}
+
 void GestureScrollRect::OfferPosition(Vector2) {
   if (!OnPositionChange) return;
   const bool accepted = OnPositionChange();
   if (!content) return;
+  NoteContent();
   if (accepted) {
     m_acceptedPosition = content->LocalPosition();
   } else {

@@ -37,8 +37,9 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   Vector2 Viewport2Content() const { return ToContentLocalPosition(ViewRect()); }
   Vector2 ToContentLocalPosition(const Engine::Transform& transform) const;
 
-  /// Move the content as far as its edges allow: by a distance, or to the place that is `position` at scale 1.
-  void ScrollWithInternal(Vector2 distance) { Place(content->AnchoredPosition() + distance); }
+  /// Move the content as far as its edges allow, to a place at scale 1 that is carried over to the present scale: its
+  /// present place moved by `distance`, or `position`.
+  void ScrollWithInternal(Vector2 distance) { Place((content->AnchoredPosition() + distance) * Scale()); }
   void ScrollWithAnchoredPositon(Vector2 position) { Place(position * Scale()); }
 
   /// Brings a point of the world to the middle of the view. A drag, a tap or another such move stops the animation.
@@ -57,7 +58,7 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
 
   /// Zooms in from far away.
   void SceneBlowUp(float endScale, float seconds);
-  /// Zooms from the present scale, keeping the middle of the view.
+  /// Zooms from the present scale, carrying the present place, taken as one at scale 1, over to each scale.
   void SceneShrink(float endScale, float seconds);
   /// Zooms by `m_scrollPerUnit` at each fixed step for that long, whatever the limits.
   void SceneShrinkWorld(float seconds, bool isZoomIn);
@@ -96,7 +97,9 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
 
   void Awake() override;
   void OnDisable() override;
+  void Update() override { NoteContent(); }
   void LateUpdate() override;
+  void OnScroll(Engine::PointerEvent& event) override;
 
   static float CheckScale(float scale);
   static Vector2 Unscaled(Vector2 position, float scale);
@@ -109,6 +112,8 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void Pinch();
   /// Applies the limits, and drops a change too small to see.
   void RequestScale(float scale);
+  /// Content that a script has put in takes its place, before anything moves it, as the accepted one.
+  void NoteContent();
   void OfferPosition(Vector2);
 
   void Place(Vector2 position);
@@ -134,7 +139,9 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   /// The position at scale 1, from which zooming works out the position at any other.
   Vector2 m_zoomAnchor{0};
   bool m_ignoresLimits = false;
+  /// The local position of `m_acceptedContent` that the scripts last let stand.
   Vector2 m_acceptedPosition{0};
+  Handle<Engine::LayoutRect> m_acceptedContent;
   Vector2 m_savedPosition{0};
   float m_savedScale = 1;
   Ref<Tween::Motion> m_centering;

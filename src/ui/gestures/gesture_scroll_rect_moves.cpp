@@ -46,7 +46,7 @@ bool GestureScrollRect::StopCentering() {
 void GestureScrollRect::ScrollToCenter(Vector3 world, bool withAnimate) {
   if (StopCentering()) Log::Info("ScrollToCenterByWorldXYZ");
   const Vector2 way = WayToCenter(world);
-  if (!withAnimate) return ScrollWithInternal(way);
+  if (!withAnimate) return Place(content->AnchoredPosition() + way);
 
   const auto arrive = [this] {
     m_zoomAnchor = Unscaled(content->AnchoredPosition(), m_beginScale);
@@ -91,9 +91,9 @@ void GestureScrollRect::SceneBlowUp(float endScale, float seconds) {
 
 void GestureScrollRect::SceneShrink(float endScale, float seconds) {
   Log::Info("Start SceneShrink");
-  const auto zoom = [this, anchor = Unscaled(content->AnchoredPosition(), Scale())](float scale) {
+  const auto zoom = [this, kept = content->AnchoredPosition()](float scale) {
     content->SetLocalScale(Vector3(scale));
-    content->SetAnchoredPosition(Clamped(anchor * scale, scale));
+    content->SetAnchoredPosition(Clamped(kept * scale, scale));
     OnScaleChange();
   };
   const auto start = [scale = Scale()] { return scale; };
