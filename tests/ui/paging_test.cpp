@@ -37,6 +37,8 @@ class PagingTest : public TouchTest {
 TEST_F(PagingTest, ASlowDragSnapsAndAFlingTurnsAlongEitherAxis) {
   for (const Vector2& forward : {Vector2(-1, 0), Vector2(0, 1)}) {
     Build(forward.x != 0);
+    Pull(forward * -200.f, 1).Release();
+    EXPECT_EQ(Settled(), 0) << "there is no page before the first";
     Pull(forward * 290.f, 20).Release();
     EXPECT_EQ(Settled(), 0);
     Pull(forward * 310.f, 20).Release();
