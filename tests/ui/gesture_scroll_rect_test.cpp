@@ -117,6 +117,7 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"view:ScrollToCenter(house.transform)", "-100 -50 x1.00", "OnScrollToCenter"},
       {"view:ScrollToCenterByWorldXYZ(9000, 200, 0, false)", "-300 0 x1.00", ""},
+      {"view:SetScale(2); view:ScrollToCenterByWorldXYZ(400, 250, 0, false)", "-100 -50 x2.00", ""},
       {"view:ScrollToByWorldXYZ(400, 250, 0, 10, 0, 1.5, 0.3)", "-135 -75 x1.50", "OnScrollToWorld -90 -50"},
       {"view:ScrollToBuild(house.transform)", "-480 20 x2.00", "OnScrollToWorld -240 10"},
       {"view:SetScale(2); view:ScrollToRevert(house.transform)", "-100 -50 x1.00", ""},

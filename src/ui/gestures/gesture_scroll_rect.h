@@ -29,6 +29,7 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void OnDrag(Engine::PointerEvent& event) override;
   void OnEndDrag(Engine::PointerEvent& event) override;
   void OnPointerClick(Engine::PointerEvent& event) override;
+  void OnScroll(Engine::PointerEvent& event) override;
 
   /// Zooms at once, whatever the limits. Here and below, a scale that is no finite number is a failure.
   void SetScale(float scale);
@@ -99,7 +100,6 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void OnDisable() override;
   void Update() override { NoteContent(); }
   void LateUpdate() override;
-  void OnScroll(Engine::PointerEvent& event) override;
 
   static float CheckScale(float scale);
   static Vector2 Unscaled(Vector2 position, float scale);
