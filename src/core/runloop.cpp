@@ -34,8 +34,13 @@ Mailbox::Mailbox() {
 Mailbox::~Mailbox() { Stop(); }
 
 void Mailbox::Stop() {
+  Queue dropped;
+  std::unordered_map<std::type_index, Queue> kept;
   const std::scoped_lock guard(lock);
-  mailbox = nullptr;
+  if (mailbox == this) mailbox = nullptr;
+  // Let go of the items once the lock is released, as their ends may post.
+  dropped.swap(posted);
+  kept.swap(recycled);
 }
 
 Ref<RunloopObserver> PopFront(Queue& queue) {
@@ -108,5 +113,10 @@ void Runloop::Update() {
 }
 
 void Runloop::OnApplicationQuit() { Engine::Service<Mailbox>().Stop(); }
+
+void Runloop::OnDestroy() {
+  // Nothing reads the queue any more, so nothing is let in.
+  if (Mailbox* open = Engine::FindService<Mailbox>()) open->Stop();
+}
 
 }  // namespace Zarn

@@ -19,7 +19,8 @@ class RunloopObserver : public Object {
 /// The only road from other threads to the main thread. Items run in the order posted, at most two in a frame; one
 /// that fails is logged and counts as run.
 ///
-/// Any thread may post, also before the component exists. From the application's quit on, posts are dropped.
+/// Any thread may post, also before the component exists. From the application's quit on, or once the component has
+/// been destroyed, posts are dropped and `Create` gives null.
 class Runloop : public Engine::Component {
   OBJECT(Component, "Zarn.Runloop");
 
@@ -49,6 +50,7 @@ class Runloop : public Engine::Component {
 
   void Update() override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Zarn

@@ -25,6 +25,7 @@ TEST_F(ContentScriptTest, ScriptsReachFilesAssetsAndPreferences) {
   Step();
   EXPECT_EQ(Notes(), "nil");
   EXPECT_THAT(LuaError("Assets.Unload()"), HasSubstr("invalid arguments to method: Zarn.AssetsUtils.Unload"));
+  EXPECT_THAT(LuaError("Assets.Unload('Data/Levels', -1)"), HasSubstr("-1 references cannot be given back"));
   Lua("Assets.OpenEmail('a@b.org', 'Hi \xc3\xa4')");
   EXPECT_EQ(log.Take("mailto:a@b.org?subject=Hi%20%C3%A4"), 1);
 

@@ -5,13 +5,14 @@
 #include "core/timer.h"
 #include "platform/base/failure.h"
 #include "platform/engine/scene/time.h"
-#include "rig/engine_test.h"
+#include "rig/host_test.h"
 
 namespace {
 
 using namespace Zarn;
 
 using RunloopTest = EngineTest;
+using RunloopScriptTest = HostTest;
 using TimerTest = EngineTest;
 
 TEST_F(RunloopTest, RunsTwoItemsAFrameInOrderPastOneThatFails) {
@@ -31,6 +32,21 @@ TEST_F(RunloopTest, RunsTwoItemsAFrameInOrderPastOneThatFails) {
 
   application.reset();
   Runloop::Add([] { ADD_FAILURE(); });
+  EXPECT_FALSE(Runloop::Create<RunloopObserver>());
+}
+
+TEST_F(RunloopScriptTest, ADestroyedRunloopLetsGoOfWhatWasQueuedAndDropsWhatFollows) {
+  struct Item : RunloopObserver {
+    explicit Item(int& alive) : alive(alive) { ++alive; }
+    ~Item() override { --alive; }
+    int& alive;
+  };
+  int alive = 0;
+  ASSERT_TRUE(Start());
+  Runloop::Add(New<Item>(alive));
+  Lua("Engine.Object.DestroyImmediate(Engine.SceneObject.Find('Runloop'))");
+  Runloop::Add(New<Item>(alive));
+  EXPECT_EQ(alive, 0);
   EXPECT_FALSE(Runloop::Create<RunloopObserver>());
 }
 

@@ -95,6 +95,11 @@ TEST_F(HttpDataTaskTest, TheTimeOutBoundsStallsNotTheWholeAnswer) {
   EXPECT_EQ(Fetch(server.Url(), "request.Timeout = 1"), "abcde 0 -1001 14");
 }
 
+TEST_F(HttpDataTaskTest, ATimeOutOfNoSecondsSetsNoBound) {
+  server.ReplyRaw({"HTTP/1.1 200 OK\r\n\r\n", "a", "b"});
+  EXPECT_EQ(Fetch(server.Url(), "request.Timeout = 0"), "ab");
+}
+
 TEST_F(HttpDataTaskTest, StalledTransfersHoldUpNeitherOthersNorTheQuit) {
   Lua(fmt::format("for _ = 1, 20 do request = Zarn.HttpRequest.New('{}') request.Timeout = 0 task = fetch(request) end",
                   server.Url()));

@@ -1,5 +1,8 @@
 #include "presentation/text/word_list.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <random>
 #include <regex>
 
@@ -11,6 +14,26 @@ using Zarn::WordList;
 namespace {
 
 using WordListTest = EngineTest;
+
+/// What PCRE2 makes of the list as one expression, where a match of no length does not count; nullopt when that does
+/// not compile.
+std::optional<std::string> AsOneExpression(std::string_view list, std::string_view text) {
+  const std::string pattern = ReplaceAll(ReplaceAll(list, ",,", ","), ",", "|");
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  const std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_UTF | PCRE2_UCP, &error,
+                    &offset, nullptr),
+      pcre2_code_free);
+  if (!code) return std::nullopt;
+  std::string masked(2 * text.size() + 1, '\0');
+  PCRE2_SIZE length = masked.size();
+  const int result = pcre2_substitute(
+      code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, PCRE2_SUBSTITUTE_GLOBAL | PCRE2_NOTEMPTY,
+      nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>("**"), 2, reinterpret_cast<PCRE2_UCHAR*>(masked.data()), &length);
+  EXPECT_GE(result, 0) << pattern;
+  return masked.substr(0, length);
+}
 
 TEST_F(WordListTest, MasksTheLeftmostMatchOfTheEarliestEntry) {
   const std::array<std::string, 3> cases[] = {
@@ -41,6 +64,43 @@ TEST_F(WordListTest, AgreesWithOneAlternationOfTheSameEntries) {
     const std::string text = word("abc", 40);
     ASSERT_EQ(WordList(list).Mask(text), std::regex_replace(text, std::regex(ReplaceAll(list, ",", "|")), "**"))
         << list;
+  }
+}
+
+TEST_F(WordListTest, EntriesThatReachAcrossActAsOneExpression) {
+  const std::array<std::string, 3> cases[] = {
+      {"(?i)foo,bar", "BAR Foo", "** **"},
+      {"(b),(a)\\1", "aa", "aa"},
+      {"a(?i),b,c", "A B C b", "A ** ** **"},
+      {"(?<d>\\d),#(?&d)", "#5 7", "** **"},
+      {"\\Qa,b\\E", "a,b a|b", "a,b **"},
+      {"b,\\Ga", "bab ab", "****** a**"},
+      {"ab\\Kc,bc", "abc", "ab**"},
+      {"x(*COMMIT)y,xz", "xz xy", "xz xy"},
+      {"(?x) a b,c\\ d", "ab cd c d", "** cd **"},
+      {"(a)?,(?(1)b|c)", "ab c", "**b **"},
+      {"(?i),x*,,", "aXx", "a**"},
+      {"[]a,b],[^]x,y]", "b] |x", "********x"},
+      {"[[:digit:],x]", "1,x", "**,**"},
+  };
+  for (const auto& [list, text, masked] : cases) {
+    EXPECT_EQ(AsOneExpression(list, text), masked) << list;
+    EXPECT_EQ(WordList(list).Mask(text), masked) << list;
+  }
+
+  std::minstd_rand random;
+  const std::array<std::string_view, 14> pieces = {"a",  "b",   "B",   "(a)",  "(b)",   "\\1",  "\\2",
+                                                   "b*", "\\K", "\\G", "(?i)", "(?-i)", "(?1)", "(?|(a)|b)"};
+  for (int round = 0; round < 300; ++round) {
+    std::string list, text;
+    for (int entry = 0; entry < 5; ++entry) {
+      if (entry > 0) list += ',';
+      for (int piece = 1 + random() % 3; piece > 0; --piece) list += pieces[random() % pieces.size()];
+    }
+    for (int letter = 0; letter < 30; ++letter) text += "abAB "[random() % 5];
+    if (const auto expected = AsOneExpression(list, text)) {
+      ASSERT_EQ(WordList(list).Mask(text), *expected) << list;
+    }
   }
 }
 

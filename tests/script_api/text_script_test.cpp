@@ -68,9 +68,9 @@ TEST_F(TextScriptTest, TheFilterReadsItsListAndPassesTextWithoutOne) {
   EXPECT_EQ(Eval("Zarn.WordFilter.Filter('a foo')"), "a foo");
   Write("assets/Lang/badwords.txt",
         "\xEF\xBB\xBF"
-        "foo,b.r,\n");
+        "(?i)foo,b.r,\n");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Eval("Zarn.WordFilter.Filter('a foo'), Zarn.WordFilter.GetInstance():Replace('bar')"), "a ** **");
+  EXPECT_EQ(Eval("Zarn.WordFilter.Filter('a FOO'), Zarn.WordFilter.GetInstance():Replace('BAR')"), "a ** **");
 }
 
 TEST_F(TextScriptTest, AScriptFillsMeasuresAndFadesALabel) {

@@ -10,7 +10,9 @@
 namespace Zarn {
 
 /// Words to be masked, each a regular expression. It finds what their alternation would (the leftmost match, and there
-/// the earliest entry), but plain words go into a trie, so that their number does not matter.
+/// the earliest entry), but plain words go into a trie, so that their number does not matter. A list whose entries
+/// reach into one another (an inline option, a back-reference, a named group and the like) is matched as that one
+/// alternation.
 class WordList {
  public:
   /// `list` has commas between its entries; one within brackets stands for "|". Empty entries are dropped, and a

@@ -9,6 +9,7 @@ STORED_TYPE(LuaBehaviour);
 
 void LuaBehaviour::Describe(Engine::Fields<LuaBehaviour>& fields) {
   fields.Add("luaClassName", &LuaBehaviour::luaClassName);
+  BindingLists<SceneObjectBind>::AddTo(fields, &LuaBehaviour::m_lists);
 }
 
 void LuaBehaviour::Awake() {

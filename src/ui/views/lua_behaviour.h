@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/views/binding_lists.h"
 #include "ui/views/script_link.h"
 
 namespace Zarn {
@@ -21,6 +22,8 @@ class LuaBehaviour : public Engine::Component {
   void OnDestroy() override { m_link.End(); }
 
   ScriptLink m_link{*this};
+  // Stored with the component, but nothing reads it.
+  BindingLists<SceneObjectBind> m_lists;
 };
 
 }  // namespace Zarn

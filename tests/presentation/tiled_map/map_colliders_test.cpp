@@ -34,6 +34,7 @@ TEST_F(MapTest, ObjectsBecomeFlatColliders) {
 
   Lua("made = load('iso'):GenerateCollidersFromLayer('o')");
   EXPECT_EQ(Eval("outline(of(0, Engine.PolygonCollider2D).points)"), "-0.5,-0.25 0,0 0.5,-0.25 0,-0.5");
+  EXPECT_EQ(Eval("outline(of(3, Engine.PolygonCollider2D).points)"), "0,0 0.5,-0.25 -0.5,-0.75 -0.25,-0.375 -1,-0.5");
   EXPECT_EQ(Eval("outline(of(4, Engine.EdgeCollider2D).points)"), "0,0 -0.75,-0.625");
 }
 

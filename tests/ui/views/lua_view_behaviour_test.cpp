@@ -66,7 +66,8 @@ TEST_F(LuaViewTest, IsCreatedOverFramesOrNotAtAll) {
 }
 
 TEST_F(LuaViewTest, TheLeastBehaviourReportsStartAndDestruction) {
-  Write("bundles/Least.template", R"({"components": [{"type": "Zarn.LuaBehaviour", "luaClassName": "Least"}]})");
+  Write("bundles/Least.template", R"({"components": [{"type": "Zarn.LuaBehaviour", "luaClassName": "Least",
+                                                       "m_sceneObjectList": [{"name": "self", "sceneObject": "."}]}]})");
   Lua(R"(function CreateBehaviourFromHost(behaviour) behaviour:SetHandler(Report) end
          Engine.Object.Destroy(Zarn.AssetsUtils.NewSceneObject(Zarn.AssetsUtils.Load('Least'))))");
   Step();
