@@ -32,8 +32,7 @@ template <class Self, class Owner, class Result, class... Args, bool NoThrow>
 struct ParametersOf<Self, Result (Owner::*)(Args...) const noexcept(NoThrow)>
     : ParametersOf<Self, Result (Owner::*)(Args...)> {};
 
-/// An object is passed where it is, once the member has been given one; anything else is converted to a value of its
-/// own.
+/// An object is passed where it is, once the member has one; anything else is converted to a value of its own.
 template <class Plain>
 struct HeldAs {
   using As = std::conditional_t<std::same_as<Plain, Type>, const Type&, Plain>;
