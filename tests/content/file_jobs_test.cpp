@@ -83,6 +83,13 @@ TEST_F(FileJobsTest, UnzipsStepByStep) {
             "false true");
 }
 
+TEST_F(FileJobsTest, ACallbackThatFailsIsToldOnceWhereItFailed) {
+  Archive({"a"});
+  Lua("event = Zarn.UnzipEvent.New(unzip()); event.EventType = Zarn.UnzipEvent.UnzipProgress");
+  Lua("job.OnUnzipProgressCallback = function() error('boom') end");
+  EXPECT_THAT(LuaError("event:Operate()"), StartsWith("test:1: boom\n"));
+}
+
 TEST_F(FileJobsTest, UnzipWritesNothingOutsideItsTarget) {
   const std::string precious = folder.Write("outside/precious", "kept");
   Files::CreateFolder(folder / "out");

@@ -1,5 +1,6 @@
 -- Calls every bound function and variable of a class with wrong, nil, destroyed and extreme arguments. The signatures
--- are learnt from the bindings' own error texts. Nothing is asserted here: the process has to survive.
+-- are learnt from the bindings' own error texts. The process has to survive, and every object parameter has to let nil
+-- through to its member: the faults are kept for the test to show.
 
 local Abuse = {}
 
@@ -11,6 +12,7 @@ local SHAPES = { Vector2 = Vector2, Vector3 = Vector3, Vector4 = Vector4, Quater
 local HOSTS_ONLY = { ["Zarn.RPCClient.Connect"] = "127.0.0.1" }
 
 local classes = {} -- descriptions by name
+local faults = {} -- what went wrong, one line each
 local pool = {} -- objects by the name of each class that they are of
 local made = {} -- scene objects to clear away
 
@@ -114,6 +116,26 @@ local function complaint(message)
   return tonumber(position), expected
 end
 
+-- Type handles and the operands of the operators are no parameters of a member.
+local function isObject(expected)
+  if expected == "Lib.Type" then return false end
+  local class = classes[expected]
+  if class then return class.base ~= nil or expected == "Lib.Object" end
+  return pool[expected] ~= nil
+end
+
+-- Nil given for an object arrives as no object, which the member may not need: refusing it at the door is a fault.
+local function passedNil(ok, message, position, where)
+  local line = not ok and tostring(message):match("^[^\n]*") or ""
+  local complained, expected = complaint(line)
+  if not complained then
+    complained, expected = position, line:match("bad value for '[^']*' %((.-) expected, got")
+  end
+  if complained == position and expected and isObject(expected) and line:find("expected, got nil", 1, true) then
+    faults[#faults + 1] = where .. ": " .. line
+  end
+end
+
 local function fitsCount(message)
   return not tostring(message):find("no overload for method") and not tostring(message):find("invalid arguments to")
 end
@@ -144,8 +166,13 @@ local function abuseFunction(class, name, veteran)
       local values, harmless = candidates(kind), arguments[position]
       for i = 1, values.n do
         arguments[position] = values[i]
-        keep(pcall(fn, unpack(arguments, 1, count)))
-        if position > 1 and expected[1] == class.name then pcall(fn, veteran, unpack(arguments, 2, count)) end
+        local where = values[i] == nil and name:sub(1, 2) ~= "__" and class.name .. "." .. name
+        local ok, message = keep(pcall(fn, unpack(arguments, 1, count)))
+        if where then passedNil(ok, message, position, where) end
+        if position > 1 and expected[1] == class.name then
+          ok, message = pcall(fn, veteran, unpack(arguments, 2, count))
+          if where then passedNil(ok, message, position, where) end
+        end
       end
       arguments[position] = harmless
     end
@@ -158,7 +185,7 @@ local function abuseFunction(class, name, veteran)
   end
 end
 
-local function abuseVariable(name, owners)
+local function abuseVariable(class, name, owners)
   local function write(owner, value) return pcall(function() owner[name] = value end) end
   local function read(owner) keep(pcall(function() return owner[name] end)) end
   local _, message = write(owners(), WRONG)
@@ -168,7 +195,8 @@ local function abuseVariable(name, owners)
   -- Backwards, so that a static variable ends on the harmless value.
   for i = values.n, 1, -1 do
     for _, owner in ipairs({ owners() }) do
-      write(owner, values[i])
+      local ok, message = write(owner, values[i])
+      if values[i] == nil then passedNil(ok, message, 2, class.name .. "." .. name) end
       read(owner)
     end
   end
@@ -202,6 +230,13 @@ function Abuse.ClassNames()
   return names
 end
 
+-- The faults found so far, one line each, and forgets them.
+function Abuse.Faults()
+  local found = table.concat(faults, "\n")
+  faults = {}
+  return found
+end
+
 -- A function to call between frames until it returns "done".
 function Abuse.Steps(className)
   if not next(classes) then Abuse.ClassNames() end
@@ -213,9 +248,9 @@ function Abuse.Steps(className)
       if class.methods[name] then
         abuseFunction(class, name, veteran)
       elseif class.staticGetters[name] then
-        abuseVariable(name, function() return class.table end)
+        abuseVariable(class, name, function() return class.table end)
       elseif veteran then
-        abuseVariable(name, function() return make(className), veteran end)
+        abuseVariable(class, name, function() return make(className), veteran end)
       end
       if not class.staticGetters[name] or class.staticSetters[name] then settle(veteran) end
     end

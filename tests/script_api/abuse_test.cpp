@@ -28,7 +28,7 @@ class AbuseTest : public HostTest, public testing::WithParamInterface<int> {
   std::filesystem::path m_formerFolder = std::filesystem::current_path();
 };
 
-TEST_P(AbuseTest, NoArgumentCrashesTheHost) {
+TEST_P(AbuseTest, NoArgumentCrashesTheHostAndNilPassesForEveryObject) {
   const std::string names = Eval("table.concat(require('Abuse').ClassNames(), ' ')");
   Engine::Service<Engine::Display>();
   const auto classes = Split(names, ' ');
@@ -40,6 +40,7 @@ TEST_P(AbuseTest, NoArgumentCrashesTheHost) {
     Lua(fmt::format("abuse = require('Abuse').Steps('{}')", classes[i]));
     // A member that restarts the scripts ends its class's turn.
     while (Eval("not abuse or abuse() == 'done'") != "true") Step();
+    EXPECT_EQ(Eval("require('Abuse').Faults()"), "") << classes[i];
     log.Take("");
   }
 }

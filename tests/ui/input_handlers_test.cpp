@@ -74,6 +74,32 @@ TEST_F(InputHandlerTest, ALongTouchEntersThenRepeatsUntilTheFingerLeaves) {
   EXPECT_EQ(Notes(), "");
 }
 
+TEST_F(InputHandlerTest, AHandlerThatAScriptCallsWithoutAnEventUsesItOnlyIfItNeedsIt) {
+  Box("box", {0, 0, 100, 100});
+  Add("touch", "box", "Zarn.UILongTouch");
+  Add("drag", "box", "Zarn.Drag");
+  Add("slider", "box", "GestureSlider");
+  Lua("touch.onLongClickEnterHandler = function() note('enter') end;"
+      "touch.onLongClickExitHandler = function(_, count) note('exit', count) end;"
+      "drag.OnClick = function() note('click') end");
+  Lua("touch:OnPointerDown(nil)");
+  Step(60);
+  Lua("touch:OnPointerUp(nil) touch:OnPointerExit(nil)");
+  EXPECT_EQ(Notes(), "enter; exit 1");
+
+  const std::pair<const char*, const char*> needy[] = {
+      {"drag:OnPointerClick(nil)",
+       "OnPointerClick needs an object of Engine.Events.PointerEvent as argument #2, got nil"},
+      {"slider:OnPointerDown(nil)",
+       "OnPointerDown needs an object of Engine.Events.PointerEvent as argument #2, got nil"},
+      {"Zarn.Drag.OnPointerClick(nil, nil)", "OnPointerClick needs an object of Zarn.Drag as argument #1, got nil"},
+  };
+  for (const auto& [script, expected] : needy) {
+    EXPECT_THAT(LuaError(script), testing::StartsWith(fmt::format("test:1: {}\n", expected)));
+  }
+  EXPECT_EQ(Notes(), "");
+}
+
 TEST_F(InputHandlerTest, AHoldIsReportedInEveryFrameAndIsNoClick) {
   Box("box", {0, 0, 100, 100});
   Add("trigger", "box", "LongPressOrClickEventTrigger");

@@ -33,13 +33,16 @@ local function refuse(class, key)
   error(("%s of %s is read-only"):format(tostring(key), class.name), 3)
 end
 
-local function readClass(class, key)
+-- Through the class table, `bare` is set: a variable of an object then has no object, and its accessor says so.
+local function readClass(class, key, bare)
   local value = class.methods[key]
   if value == nil then value = class.fields[key] end
   if value ~= nil then return value end
   local get = class.staticGetters[key]
   if get then return get() end
-  if class.base and key ~= "New" then return readClass(class.base, key) end
+  get = bare and (class.getters[key] or class.setters[key])
+  if get then return get(nil) end
+  if class.base and key ~= "New" then return readClass(class.base, key, bare) end
 end
 
 function helpers.describe(name, base)
@@ -48,11 +51,13 @@ function helpers.describe(name, base)
     fields = {}, -- what scripts have added
   }
   local meta = { class = class }
-  function meta.__index(_, key) return readClass(class, key) end
+  function meta.__index(_, key) return readClass(class, key, true) end
   function meta.__newindex(_, key, value)
     local set = inherited(class, "staticSetters", key)
     if set then return set(value) end
     if inherited(class, "staticGetters", key) then refuse(class, key) end
+    set = inherited(class, "setters", key) or inherited(class, "getters", key)
+    if set then return set(nil, value) end
     if inherited(class, "methods", key) then
       -- A script wraps a bound function: the objects must see its version too.
       class.methods[key] = value

@@ -8,6 +8,7 @@ namespace {
 
 std::string notedText;
 int notedPosition = 0;
+bool notedLocated = false;
 
 std::string_view Upvalue(lua_State* L, int number) {
   const int index = lua_upvalueindex(number);
@@ -30,9 +31,7 @@ void RefuseValue(lua_State* L, int index, std::string_view expected) {
   throw ValueError(index, fmt::format("{} expected, got {}", expected, Describe(L, index)));
 }
 
-void RefuseArgumentCount(lua_State* L) {
-  Fail("{}.{}: no overload for method takes '{}' arguments", ClassName(L), MemberName(L), lua_gettop(L));
-}
+void RefuseArgumentCount(lua_State* L) { Fail("no overload for method takes '{}' arguments", lua_gettop(L)); }
 
 void RefuseOverloads(lua_State* L) {
   Fail("invalid arguments to {}method: {}.{}", MemberName(L) == "New" ? "ctor " : "", ClassName(L), MemberName(L));
@@ -40,10 +39,15 @@ void RefuseOverloads(lua_State* L) {
 
 void RefuseAbsentOwner(lua_State* L) { Fail("attempt to index {} on a nil value", MemberName(L)); }
 
+void RefuseMissingObject(lua_State* L, int index, std::string_view expected) {
+  Fail("{} needs an object of {} as argument #{}, got {}", MemberName(L), expected, index, Describe(L, index));
+}
+
 void NoteFailure(const std::exception& failure) {
   const auto* valueError = dynamic_cast<const ValueError*>(&failure);
   notedPosition = valueError ? valueError->position : 0;
   notedText = failure.what();
+  notedLocated = dynamic_cast<const ScriptError*>(&failure) != nullptr;
 }
 
 int RaiseNotedFailure(lua_State* L, Access access) {
@@ -58,6 +62,10 @@ int RaiseNotedFailure(lua_State* L, Access access) {
   lua_pushcfunction(L, [](lua_State*) { return 0; });
   lua_call(L, 0, 0);
 
+  if (notedLocated) {
+    lua_pushlstring(L, text.data(), text.size());
+    return lua_error(L);
+  }
   luaL_where(L, 1);
   lua_pushlstring(L, text.data(), text.size());
   lua_concat(L, 2);

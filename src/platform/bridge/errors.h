@@ -15,6 +15,12 @@ class ValueError : public Failure {
   int position;
 };
 
+/// A script error that has come back through the host. Its text has the place where it was raised already.
+class ScriptError : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 /// Throws "`expected` expected, got ..." about the value at `index`.
 [[noreturn]] void RefuseValue(lua_State* L, int index, std::string_view expected);
 
@@ -22,6 +28,8 @@ class ValueError : public Failure {
 [[noreturn]] void RefuseArgumentCount(lua_State* L);
 [[noreturn]] void RefuseOverloads(lua_State* L);
 [[noreturn]] void RefuseAbsentOwner(lua_State* L);
+/// The argument at `index` let no object through, and the member cannot do without one.
+[[noreturn]] void RefuseMissingObject(lua_State* L, int index, std::string_view expected);
 
 enum class Access { Call, Write };
 

@@ -36,6 +36,26 @@ struct Value<T&> {
   }
 };
 
+/// What a bound member's parameter of type `T&` is given: nil and a destroyed object pass, as no object, and the member
+/// refuses them only when it is called. Scripts may leave out what a member has no use for.
+template <ObjectClass T>
+class Needed {
+ public:
+  Needed(lua_State* L, int index, T* object) : m_lua(L), m_index(index), m_object(object) {}
+
+  T& operator*() const {
+    if (!m_object) [[unlikely]]
+      RefuseMissingObject(m_lua, m_index, T::kType.Name());
+    return *m_object;
+  }
+  operator T&() const { return **this; }
+
+ private:
+  lua_State* m_lua;
+  int m_index;
+  T* m_object;
+};
+
 /// Pointers, `Ref`s and `Handle`s take nil too, and a destroyed object as nil.
 template <ObjectClass T>
 struct Value<T*> {
@@ -50,6 +70,12 @@ struct Value<T*> {
     BoundOnDemand<Plain>::Bind(State::Running());
     State::Running().GetProxies().Push(L, const_cast<Plain*>(object));
   }
+};
+
+template <ObjectClass T>
+struct Value<Needed<T>> {
+  static bool Is(lua_State* L, int index) { return Value<T*>::Is(L, index); }
+  static Needed<T> Check(lua_State* L, int index) { return {L, index, Value<T*>::Check(L, index)}; }
 };
 
 template <class T>

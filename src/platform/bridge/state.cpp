@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/bridge/bridge.h"
 #include "platform/bridge/built_ins.h"
+#include "platform/bridge/errors.h"
 #include "platform/bridge/standard_libraries.h"
 
 namespace Bridge {
@@ -99,7 +100,7 @@ void State::RunProtected(void (*work)(const void*, lua_State*), const void* cont
   ++m_depth;
   if (lua_pcall(m_lua, 0, 0, top + 1) != 0) {
     const char* message = lua_tostring(m_lua, -1);
-    call.failure = std::make_exception_ptr(Failure(message ? message : "a script failed without a message"));
+    call.failure = std::make_exception_ptr(ScriptError(message ? message : "a script failed without a message"));
   }
   --m_depth;
   ProtectedWork::next = nullptr;

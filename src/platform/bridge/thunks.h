@@ -32,10 +32,17 @@ template <class Self, class Owner, class Result, class... Args, bool NoThrow>
 struct ParametersOf<Self, Result (Owner::*)(Args...) const noexcept(NoThrow)>
     : ParametersOf<Self, Result (Owner::*)(Args...)> {};
 
-/// An object is passed where it is; anything else is converted to a value of its own.
-template <class Parameter, class Plain = std::remove_cvref_t<Parameter>>
-using Held =
-    std::conditional_t<ObjectClass<Plain>, Plain&, std::conditional_t<std::same_as<Plain, Type>, const Type&, Plain>>;
+/// An object is passed where it is, once the member has one; anything else is converted to a value of its own.
+template <class Plain>
+struct HeldAs {
+  using As = std::conditional_t<std::same_as<Plain, Type>, const Type&, Plain>;
+};
+template <ObjectClass Plain>
+struct HeldAs<Plain> {
+  using As = Needed<Plain>;
+};
+template <class Parameter>
+using Held = typename HeldAs<std::remove_cvref_t<Parameter>>::As;
 
 template <class T>
 inline constexpr bool kIsOptional = false;

@@ -37,12 +37,12 @@ void UILongTouch::Describe(Fields<UILongTouch>& fields) {
       .Add("pressInterval", &UILongTouch::pressInterval);
 }
 
-void UILongTouch::OnPointerDown(PointerEvent&) {
+void UILongTouch::Press() {
   m_held = m_waitsToRepeat = true;
   m_enterTime = Time::Get().time + longPressTime;
 }
 
-void UILongTouch::OnPointerExit(PointerEvent&) {
+void UILongTouch::Leave() {
   Stop();
   onLongClickExitHandler(&GetSceneObject(), m_enterCount);
   if (const auto listener = Delegate) listener->OnLongClickExit(&GetSceneObject(), m_enterCount);

@@ -37,9 +37,14 @@ class UILongTouch : public Engine::Component, public Engine::PressHandler, publi
 
   static void Describe(Engine::Fields<UILongTouch>& fields);
 
-  void OnPointerDown(Engine::PointerEvent& event) override;
-  void OnPointerUp(Engine::PointerEvent&) override { m_waitsToRepeat = false; }
-  void OnPointerExit(Engine::PointerEvent& event) override;
+  void OnPointerDown(Engine::PointerEvent&) override { Press(); }
+  void OnPointerUp(Engine::PointerEvent&) override { Lift(); }
+  void OnPointerExit(Engine::PointerEvent&) override { Leave(); }
+
+  /// What the handlers do, for none of which the event matters.
+  void Press();
+  void Lift() { m_waitsToRepeat = false; }
+  void Leave();
 
   /// Seconds from the press to the enter handler.
   float longPressTime = 0.5f;

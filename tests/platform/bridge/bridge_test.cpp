@@ -56,6 +56,7 @@ void BindGadget(Bridge::State& state) {
       .Method<&Gadget::Add>("Add")
       .Method<[](Gadget&, int, Opt<bool>) { return "number"; }, [](Gadget&, std::string) { return "text"; }>("Pick")
       .Method<[](Gadget& self, int value) { self.onNumber(value); }>("Raise")
+      .Method<[](const Gadget&, const Gadget& other) { return other.number; }>("NumberOf")
       .Method<[](Gadget& self) { return std::tuple(self.asks(), "asked"); }>("Ask")
       .Function<[]() -> Ref<Gadget> { return New<UnboundGadget>(); }>("Unbound")
       .Function<[]() -> Ref<Gadget> { return New<LazyGadget>(); }>("Lazy")
@@ -95,6 +96,7 @@ TEST_F(BridgeTest, ValuesCrossInBothDirections) {
   const std::pair<const char*, const char*> cases[] = {
       {"return g:Add(2.9, '-1.9')", "1"},
       {"return g:Pick(1), g:Pick(1, true), g:Pick('a')", "number number text"},
+      {"g.number = 4; return g:NumberOf(g), Gadget.NumberOf(g, g)", "4 4"},
       {"note(g.text); g.text = 12; return takeNotes(), g.text", "nil 12"},
       {"g.place = Vector2.New(1, 2); return g.place + Vector3.one", "(2, 3, 1)"},
       {"g.mood = Lib.Enum('Test.Mood', 'Cross'); return g.mood, g.mood:ToInt(), g.mood == g.mood", "Cross 1 true"},
@@ -112,9 +114,29 @@ TEST_F(BridgeTest, ValuesCrossInBothDirections) {
   for (const auto& [script, expected] : cases) EXPECT_EQ(Eval(fmt::format("(function() {} end)()", script)), expected);
 }
 
+TEST_F(BridgeTest, AScriptErrorThatComesBackThroughAMemberSaysOnceWhereItWasRaised) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"g.onNumber = function() error('boom') end", "test:1: boom\n"},
+      {"g.onNumber = function() g:Add() end", "test:1: no overload for method takes '1' arguments\n"},
+      {"g.onNumber = function(n) if n > 0 then g:Raise(n - 1) else error('deep') end end", "test:1: deep\n"},
+  };
+  for (const auto& [callback, expected] : cases) {
+    Lua(callback);
+    EXPECT_THAT(LuaError("g:Raise(2)"), testing::StartsWith(expected)) << callback;
+  }
+}
+
 TEST_F(BridgeTest, MistakesAreScriptErrorsThatSayWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
-      {"g:Add(1)", "no overload for method takes '2' arguments"},
+      {"g:Add(1)", "test:1: no overload for method takes '2' arguments\n"},
+      {"Gadget:Unbound()", "test:1: no overload for method takes '1' arguments\n"},
+      {"g:NumberOf(nil)", "test:1: NumberOf needs an object of Test.Gadget as argument #2, got nil\n"},
+      {"Gadget.NumberOf(nil, g)", "test:1: NumberOf needs an object of Test.Gadget as argument #1, got nil\n"},
+      {"g:NumberOf(Gadget)", "bad argument #2 to 'NumberOf' (Test.Gadget expected, got table)"},
+      {"return Gadget.number", "test:1: attempt to index number on a nil value\n"},
+      {"Gadget.number = 1", "test:1: attempt to index number on a nil value\n"},
+      {"Gadget.fixed = 1", "test:1: attempt to index fixed on a nil value\n"},
+      {"return require('Test.LazyGadget').text", "test:1: attempt to index text on a nil value\n"},
       {"g:Add(1, {})", "test:1: bad argument #3 to 'Add' (number expected, got table)"},
       {"g:Add(0/0, 1)", "bad argument #2 to 'Add'"},
       {"g.Add(io.stdout, 1, 2)", "Test.Gadget expected, got userdata"},

@@ -125,12 +125,14 @@ TEST_F(MapTest, AComponentThatNeverWokeGivesBackToo) {
 TEST_F(MapTest, ScriptsCanMakeAMapButNoLoaders) {
   WriteMap("plain", "");
   WriteMap("pictured", kForest);
-  Lua(R"(function new(name, loader)
-    return Tamrel.Map.New(Zarn.AssetsUtils.LoadTextAsset("Maps/" .. name), "Maps/x", component.sceneObject, nil, 3, loader, nil)
+  Lua(R"(function new(name, textures, sprites)
+    return Tamrel.Map.New(Zarn.AssetsUtils.LoadTextAsset("Maps/" .. name), "Maps/x", component.sceneObject, nil, 3, textures, sprites)
   end)");
   EXPECT_EQ(Eval("new('plain').DefaultSortingOrder"), "3");
   EXPECT_THAT(LuaError("new('pictured')"), HasSubstr("no loader for \"Maps/forest\""));
-  EXPECT_THAT(LuaError("new('plain', print)"), HasSubstr("loaders"));
+  EXPECT_THAT(LuaError("new('plain', print)"), HasSubstr(": Delegate Tamrel.TileSet.LoaderTexture not register"));
+  EXPECT_THAT(LuaError("new('plain', nil, function() end)"),
+              HasSubstr(": Delegate Tamrel.TileSet.LoaderSprite not register"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 template <int ArgumentCount>
 int ConversionStep(lua_State* L) {
   if (lua_gettop(L) != ArgumentCount) Bridge::RefuseArgumentCount(L);
-  Bridge::Check<RPCData&>(L, 1);
+  Bridge::Check<RPCData*>(L, 1);
   Fail("a step of a conversion cannot be called from a script: use FromTable or ToTable");
 }
 

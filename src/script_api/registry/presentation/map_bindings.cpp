@@ -12,13 +12,10 @@ namespace {
 using Flag = Opt<bool>;
 using Number = Opt<float>;
 
-/// Scripts have no way to make a loader, so a map of their own has none.
+/// The loaders are no kinds that a script function can stand in for, so a map of a script's own has none.
 Ref<Map> NewMap(Engine::TextAsset* text, const std::string& path, SceneObject& parent, Ref<Engine::Material> material,
-                int sortingOrder, Bridge::Any textureLoader, Bridge::Any spriteLoader) {
-  for (const auto& [L, index] : {textureLoader, spriteLoader}) {
-    if (!lua_isnil(L, index)) Fail("a script cannot give a map its loaders: use Zarn.TiledMapComponent.LoadMap");
-  }
-  return New<Map>(text, path, parent, material, sortingOrder, nullptr, nullptr);
+                int sortingOrder, TileSet::LoaderTexture textureLoader, TileSet::LoaderSprite spriteLoader) {
+  return New<Map>(text, path, parent, material, sortingOrder, std::move(textureLoader), std::move(spriteLoader));
 }
 
 Vector2 PointToWorld(Map& map, Vector2 position, Opt<Tile*> tile) {

@@ -12,6 +12,12 @@ using namespace Zarn;
 
 namespace {
 
+/// A handler that has no use for the event, which a script may therefore leave out.
+template <auto Handle>
+void WithoutEvent(UILongTouch& touch, PointerEvent*) {
+  (touch.*Handle)();
+}
+
 template <class Self>
 std::tuple<float, float> PointToLocalPoint(Self&, PointerEvent& event, LayoutRect& rect, Bridge::Any, Bridge::Any) {
   const Vector2 point = MainCameraPoint(rect, event.position);
@@ -113,9 +119,9 @@ void Zarn_UIKeyHandlerWrap::Register(State& state) {
 
 void Zarn_UILongTouchWrap::Register(State& state) {
   state.Class<UILongTouch>()
-      .Method<&UILongTouch::OnPointerDown>("OnPointerDown")
-      .Method<&UILongTouch::OnPointerUp>("OnPointerUp")
-      .Method<&UILongTouch::OnPointerExit>("OnPointerExit")
+      .Method<&WithoutEvent<&UILongTouch::Press>>("OnPointerDown")
+      .Method<&WithoutEvent<&UILongTouch::Lift>>("OnPointerUp")
+      .Method<&WithoutEvent<&UILongTouch::Leave>>("OnPointerExit")
       .Variable<&UILongTouch::longPressTime>("longPressTime")
       .Variable<&UILongTouch::onLongClickEnterHandler>("onLongClickEnterHandler")
       .Variable<&UILongTouch::onLongClickExectuteHandler>("onLongClickExectuteHandler")
