@@ -73,7 +73,14 @@ void GifComposer::PrepareCanvas() {
   const Disposal disposal = m_index == 0 ? Disposal::Background : m_gif.ControlOf(m_index - 1).disposal;
   const bool copies = m_kept && (disposal == Disposal::Keep || disposal == Disposal::Previous);
   m_blank = !copies && disposal != Disposal::Background;
-  m_canvas = copies ? *m_kept : Bitmap::Filled(m_gif.width, m_gif.height, Background());
+  if (!copies) {
+    m_canvas = Bitmap::Filled(m_gif.width, m_gif.height, Background());
+  } else if (Keeps(m_index) || IsLast()) {
+    // Nothing later starts from the kept picture, so it can become this one.
+    m_canvas = *std::exchange(m_kept, std::nullopt);
+  } else {
+    m_canvas = *m_kept;
+  }
 }
 
 Bitmap GifComposer::Draw() {
@@ -95,9 +102,20 @@ Bitmap GifComposer::Draw() {
     }
   }
 
-  if (control.disposal == Disposal::Blank || control.disposal == Disposal::Keep) m_kept = m_canvas;
+  // Each picture becomes a texture of the whole canvas: a copy is kept only while a later image can start from it.
+  if (IsLast()) {
+    m_kept.reset();
+  } else if (Keeps(m_index)) {
+    m_kept = m_canvas;
+  }
+  m_indices = Bytes();
   ++m_index;
   return std::move(m_canvas);
+}
+
+bool GifComposer::Keeps(std::size_t image) const {
+  const Disposal disposal = m_gif.ControlOf(image).disposal;
+  return disposal == Disposal::Blank || disposal == Disposal::Keep;
 }
 
 void GifComposer::ReportStrayIndex() const {

@@ -12,7 +12,8 @@ namespace Flicka {
 ///       pictures.push_back(composer.Draw());
 ///     }
 ///
-/// Faulty pixels are logged, once for an image, and left out.
+/// Faulty pixels are logged, once for an image, and left out. Between the steps it holds the canvas, the image's
+/// colour indices and at most one earlier picture; once the last picture is drawn, nothing.
 class GifComposer {
  public:
   /// `gif` must outlive the composer.
@@ -26,6 +27,9 @@ class GifComposer {
 
  private:
   const ImageBlock& Image() const { return m_gif.images[m_index]; }
+  bool IsLast() const { return m_index + 1 == m_gif.images.size(); }
+  /// Whether the picture of that image replaces the kept one.
+  bool Keeps(std::size_t image) const;
   const ColorTable& Colors() const;
   Engine::Color32 Background() const;
   void ReportStrayIndex() const;
@@ -36,7 +40,7 @@ class GifComposer {
   Engine::Bitmap m_canvas;
   /// On a blank canvas transparent pixels are written; on any other they let it show through.
   bool m_blank = false;
-  /// The last picture that a later one can start from.
+  /// The last picture that a later one can start from, while one can.
   std::optional<Engine::Bitmap> m_kept;
 };
 

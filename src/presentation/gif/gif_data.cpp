@@ -64,8 +64,9 @@ class Parser {
 
   void ReadImage() {
     const std::size_t count = m_gif.images.size() + 1;
-    if (count > kMaxImages || count * m_gif.width * m_gif.height * 4 > kMaxTextureBytes)
-      Fail("The GIF is too large: {} or more images of {} x {}.", count, m_gif.width, m_gif.height);
+    if (count > kMaxImages || count * m_gif.width * m_gif.height > kMaxPixels)
+      Fail("The GIF is too large: {} or more images of {} x {}, beyond {} images or {} pixels in all.", count,
+           m_gif.width, m_gif.height, kMaxImages, kMaxPixels);
 
     ImageBlock& image = m_gif.images.emplace_back();
     for (int* number : {&image.left, &image.top, &image.width, &image.height}) *number = Word();

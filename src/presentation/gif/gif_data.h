@@ -55,8 +55,10 @@ struct GifData {
   Bytes applicationData;
 };
 
-/// Limits on one file. Each image becomes a texture of the whole canvas, at four bytes a pixel.
+/// Limits on one file. Each image becomes a texture of the whole canvas at four bytes a pixel, however few bytes its
+/// data has, so the limit is on the pixels of all those textures: as many as one picture of 4096 x 4096 has, 64 MiB,
+/// more than any animation in a game needs.
 constexpr std::size_t kMaxImages = 10'000;
-constexpr std::size_t kMaxTextureBytes = 256 << 20;
+constexpr std::size_t kMaxPixels = 4096 * 4096;
 
 }  // namespace Flicka

@@ -4,8 +4,28 @@
 #include "rig/web_servers.h"
 
 using namespace Engine;
+using namespace std::string_literals;
 
 namespace {
+
+/// A file of a few dozen bytes: a canvas of `side` x `side` with `images` images of one pixel, each of which would
+/// become a texture of the whole canvas.
+struct VastFile {
+  int side;
+  int images;
+  bool refused;
+
+  std::string Name() const { return fmt::format("vast{}x{}.gif", side, images); }
+  std::string Content() const {
+    const std::string word{static_cast<char>(side), static_cast<char>(side >> 8)};
+    // Codes of three bits: a clear, index 0, and the end.
+    const std::string dot = ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
+    std::string file = "GIF89a" + word + word + "\x80\0\0\0\0\0\xFF\xFF\xFF"s;
+    for (int i = 0; i < images; ++i) file += dot;
+    return file + ';';
+  }
+};
+constexpr VastFile kVastFiles[] = {{8192, 1, true}, {4096, 4, true}, {4096, 1, false}};
 
 class FlickaImageTest : public HostTest {
  protected:
@@ -16,6 +36,7 @@ class FlickaImageTest : public HostTest {
     Write("assets/anim.gif", file);
     Write("assets/bad.gif", "GIF");
     Write("bundles/Anim.gif", file);
+    for (const VastFile& vast : kVastFiles) Write("assets/" + vast.Name(), vast.Content());
     Write("bundles/Sticker.template", R"({"layer": "UI", "components": [
       {"type": "Engine.LayoutRect", "sizeDelta": [400, 400]}, {"type": "Engine.UI.RawImage"},
       {"type": "FlickaImageAspectController"},
@@ -93,6 +114,24 @@ TEST_F(FlickaImageTest, ReportsWhatCannotBeLoaded) {
   }
   EXPECT_THAT(LuaError("gif:SetGifFromUrl()"),
               testing::HasSubstr("invalid arguments to method: FlickaImage.SetGifFromUrl"));
+}
+
+TEST_F(FlickaImageTest, RefusesAFileWhoseTexturesWouldPassTheLimitBeforeMakingAnyCanvas) {
+  for (const VastFile& vast : kVastFiles) {
+    SCOPED_TRACE(vast.Name());
+    Lua(fmt::format("gif:SetGifFromUrl('{}', false)", vast.Name()));
+    if (vast.refused) {
+      // Each image takes three frames; the first canvas comes in the second.
+      EXPECT_EQ(State(), "None");
+      for (const char* message :
+           {"The GIF is too large", "GIF block set error.", "GIF file data set error.", "Gif texture get error."})
+        EXPECT_EQ(log.Take(message), 1) << message;
+    } else {
+      AwaitLoad();
+      EXPECT_EQ(Eval("gif.nowState, gif.width"), fmt::format("Ready {}", vast.side));
+    }
+    Lua("gif:Clear()");
+  }
 }
 
 TEST_F(FlickaImageTest, AnInterruptedLoadEndsAndLeavesTheViewUsable) {

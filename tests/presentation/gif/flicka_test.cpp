@@ -171,7 +171,8 @@ TEST_F(FlickaTest, RefusesFaultyFiles) {
       {Header(1) + dot + "!\7\0;"s, "Infinite loop error.|GIF block set error."},
       {Header(1) + Image(1, 1, {1}) + ";", "outside the canvas"},
       {Header(1) + wideCodes + ";", "code size 12"},
-      {Header(8192, 8192) + dot + dot + ";", "too large"},
+      {Header(8192, 8192) + dot + ";", "too large"},
+      {Header(4096, 4096) + dot + dot + ";", "too large"},
       {Header(1) + crowd + ";", "too large"}};
   for (const auto& [file, reason] : cases) ExpectRefused(file, reason);
 
