@@ -84,12 +84,17 @@ void TellHowAWindowlessRunEnds(const Arguments& arguments) {
 }
 
 /// Ctrl-C and `kill` end the run as closing the window does: the scripts hear of the quit and the last frame is
-/// saved. A second signal ends the process at once, should a script never let the frame end.
+/// saved. A second signal ends the process at once, should a script never let the frame end. One that the caller
+/// ignores, as a shell does Ctrl-C for a job in the background, stays ignored.
 void QuitOnStopSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { Engine::Application::QuitSoon(); };
   action.sa_flags = SA_RESETHAND;
-  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction inherited = {};
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+      sigaction(signal, &action, nullptr);
+  }
 }
 
 int Play(const Arguments& arguments) {

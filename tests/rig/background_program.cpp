@@ -22,6 +22,8 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& command, co
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDOUT_FILENO);
     if (errors >= 0) dup2(errors, STDERR_FILENO);
+    // Whatever started the tests may have had them ignore these, and a program would keep that.
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     execvp(words.front(), words.data());
     _exit(127);
   }
