@@ -11,6 +11,7 @@
 #include "platform/engine/assets/package.h"
 #include "platform/engine/device/display.h"
 #include "platform/engine/device/screen.h"
+#include "platform/engine/device/window.h"
 #include "platform/engine/scene/application.h"
 
 namespace {
@@ -72,6 +73,30 @@ int ExitStatus(int status) {
   return kFailed;
 }
 
+/// Without a window a run shows nothing, so it says once how it will end.
+void TellHowAWindowlessRunEnds(const Arguments& arguments) {
+  if (arguments.launch.headless && arguments.frames) return;
+  const std::string frames =
+      arguments.frames ? fmt::format("after {} frames", *arguments.frames) : "after N frames with --frames N";
+  fmt::print(stderr, "zarn-host: {} runs without a window. It ends when the game quits, on Ctrl-C, or {}.\n",
+             arguments.launch.headless ? "the game" : "there is no display, so the game", frames);
+  std::fflush(stderr);
+}
+
+/// Ctrl-C and `kill` end the run as closing the window does: the scripts hear of the quit and the last frame is
+/// saved. A second signal ends the process at once, should a script never let the frame end. One that the caller
+/// ignores, as a shell does Ctrl-C for a job in the background, stays ignored.
+void QuitOnStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) { Engine::Application::QuitSoon(); };
+  action.sa_flags = SA_RESETHAND;
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction inherited = {};
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+      sigaction(signal, &action, nullptr);
+  }
+}
+
 int Play(const Arguments& arguments) {
   Engine::LaunchOptions launch = arguments.launch;
   const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
@@ -81,6 +106,7 @@ int Play(const Arguments& arguments) {
 
   Engine::Application application(launch, settings);
   Engine::Service<Engine::Display>();
+  if (!Engine::Window::Visible()) TellHowAWindowlessRunEnds(arguments);
   if (!Zarn::LaunchGame()) return kFailed;
   const int status = ExitStatus(application.Run(arguments.frames));
   if (!arguments.screenshot.empty()) Engine::Screen::SaveScreenshot(arguments.screenshot);
@@ -101,6 +127,7 @@ int main(int argc, char** argv) {
 
   // A peer that hangs up is an error of that one write.
   std::signal(SIGPIPE, SIG_IGN);
+  QuitOnStopSignals();
   int status = kFailed;
   Log::Guard([&] { status = Play(arguments); });
   return status;

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "app/game_application.h"
 #include "app/lua_engine.h"
 #include "platform/base/files.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/render/image_codec.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/service.h"
+#include "rig/background_program.h"
 #include "rig/host_test.h"
 #include "rig/programs.h"
 
@@ -138,6 +141,39 @@ TEST_F(StartUpTest, TheOptionsReachTheGame) {
   const Engine::Bitmap shot = Engine::DecodeImage(Files::Read(picture));
   EXPECT_EQ(shot.width, 64);
   EXPECT_EQ(shot.height, 32);
+}
+
+TEST_F(StartUpTest, AStopSignalEndsARunWithoutAWindowAsClosingTheWindowDoes) {
+  WriteMain(R"(function Main() print("started") end
+    function OnApplicationQuit() print("quit") end)");
+  Pack();
+  struct Case {
+    std::vector<std::string> before;
+    bool headless;
+    int signal;
+    const char* notice;
+  };
+  // Without a display the window system falls back to the same surface that --headless asks for.
+  const Case cases[] = {{{}, true, SIGINT, "the game runs without a window"},
+                        {{"env", "SDL_VIDEODRIVER=offscreen"}, false, SIGTERM, "there is no display"}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.signal);
+    const std::string picture = folder / fmt::format("last{}.png", one.signal);
+    const std::string errors = folder / "errors.txt";
+    std::vector<std::string> command = one.before;
+    command.insert(command.end(), {ProgramPath("zarn-host"), options.packagePath, "--data", options.dataFolder,
+                                   "--size", "64x32", "--screenshot", picture});
+    if (one.headless) command.push_back("--headless");
+    BackgroundProgram host(command, errors);
+    ASSERT_TRUE(host.SkipPast("started"));
+    EXPECT_EQ(host.Stop(one.signal), 0);
+    EXPECT_TRUE(host.SkipPast("quit"));
+    EXPECT_EQ(Engine::DecodeImage(Files::Read(picture)).width, 64);
+    const std::string noticed = Files::ReadText(errors);
+    EXPECT_THAT(noticed, HasSubstr(one.notice));
+    EXPECT_THAT(noticed, HasSubstr("Ctrl-C"));
+    EXPECT_EQ(noticed.find("without a window", noticed.find("without a window") + 1), std::string::npos) << noticed;
+  }
 }
 
 }  // namespace

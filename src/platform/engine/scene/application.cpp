@@ -1,5 +1,6 @@
 #include "platform/engine/scene/application.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,10 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
 Application* current = nullptr;
+
+// Set by a signal handler, so a lock-free atomic and nothing more.
+std::atomic<bool> quitAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 }  // namespace
 
@@ -86,6 +91,7 @@ int Application::Run(std::optional<int> frameLimit) {
   auto previous = Clock::now();
   auto due = previous;
   for (int frames = 0; !IsQuitting() && frames != frameLimit;) {
+    if (quitAsked.exchange(false)) Quit();
     const auto now = Clock::now();
     const float elapsed = Duration(now - std::exchange(previous, now)).count();
     if (m_paused && !runInBackground) {
@@ -107,6 +113,8 @@ int Application::Run(std::optional<int> frameLimit) {
 void Application::Quit(int status) {
   if (!m_exitStatus) m_exitStatus = status;
 }
+
+void Application::QuitSoon() { quitAsked = true; }
 
 void Application::AddToFrame(Phase phase, std::function<void()> work) {
   m_work[static_cast<int>(phase)].push_back(std::move(work));

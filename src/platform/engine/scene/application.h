@@ -54,6 +54,9 @@ class Application {
   int Run(std::optional<int> frameLimit = {});
   /// The current frame is the last.
   void Quit(int status = 0);
+  /// The next frame is the last, as when the window is closed. Safe in a signal handler, and before there is an
+  /// application: the next `Run` then ends after one frame.
+  static void QuitSoon();
   bool IsQuitting() const { return m_exitStatus.has_value(); }
 
   /// Runs `work` in every frame from now on; a service calls this from its constructor. A failure is logged.
