@@ -111,6 +111,8 @@ TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
   // As an older start that was killed while it deleted them would have.
   folder.Write("data/UpdateTempTemp/old", "");
   folder.Write("data/ZipUpdateTemp/old", "");
+  const std::string precious = folder.Write("outside/precious", "");
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "data/UpdateTempTempTemp");
   const std::vector<std::string> host{ProgramPath("zarn-host"), "--headless", "--data", options.dataFolder,
                                       options.packagePath};
   const std::string command = fmt::format("{} {} {} {} {}", host[0], host[1], host[2], host[3], host[4]);
@@ -141,7 +143,7 @@ TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
       return Contains(entry.path().filename().native(), "UpdateTemp");
     });
   });
-  EXPECT_TRUE(Has("UpdateBackup/part") && Has("Temp/part") && Has("Update/manifest.txt"));
+  EXPECT_TRUE(Has("UpdateBackup/part") && Has("Temp/part") && Has("Update/manifest.txt") && Files::IsFile(precious));
 }
 
 TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
