@@ -28,7 +28,8 @@ void StartScripts(LuaEngine& scripts) {
   for (;;) {
     try {
       AssetsUtils::InitManifest();
-      return scripts.Init();
+      scripts.Init();
+      return;
     } catch (const FaultyFile& fault) {
       if (!UpdateManager::Instance().SetAside(fault.fullPath, fault.what())) throw;
       AssetsUtils::UnloadAll();

@@ -49,8 +49,6 @@ void DeleteMovedAside() {
   }
 }
 
-void WarnOfBadUpdate(std::string_view reason) { Log::Warning("The update counts as version 0: {}", reason); }
-
 /// A bad download must not stop every later start: its failure is logged, and the package wins.
 template <class Work>
 bool ReadDownloaded(Work&& read) {
@@ -61,7 +59,7 @@ bool ReadDownloaded(Work&& read) {
   } catch (const Failure& failure) {
     reason = failure.what();
   }
-  WarnOfBadUpdate(reason);
+  Log::Warning("The update counts as version 0: {}", reason);
   return false;
 }
 
@@ -128,7 +126,7 @@ bool UpdateManager::SetAside(const std::string& fullPath, std::string_view reaso
   for (const std::string& folder : {FullZipUpdatePath(), FullUpdatePath()}) {
     const auto root = std::ranges::find(roots, folder);
     if (root == roots.end() || !fullPath.starts_with(folder + "/")) continue;
-    WarnOfBadUpdate(reason);
+    Log::Warning("The update {} counts as version 0: {}", folder, reason);
     roots.erase(root);
     FileUtils::Instance().PurgeCachedEntries();
     DeleteInBackground(folder);
