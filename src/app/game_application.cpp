@@ -20,6 +20,25 @@ namespace Zarn {
 
 STORED_TYPE(GameApplication);
 
+namespace {
+
+/// An update whose bundle manifest or main script cannot be read gives way to the content below it, so that the game
+/// still starts and its scripts can fetch the update again. The package's own faults end the start-up.
+void StartScripts(LuaEngine& scripts) {
+  for (;;) {
+    try {
+      AssetsUtils::InitManifest();
+      scripts.Init();
+      return;
+    } catch (const FaultyFile& fault) {
+      if (!UpdateManager::Instance().SetAside(fault.fullPath, fault.what())) throw;
+      AssetsUtils::UnloadAll();
+    }
+  }
+}
+
+}  // namespace
+
 GameApplication* GameApplication::GetInstance() { return Singleton<GameApplication>::Find(); }
 
 OptionalText GameApplication::GetCanvasName() const { return Engine::Service<Statics>().s_defaultCanvasName; }
@@ -34,13 +53,12 @@ void GameApplication::Awake() {
   NativeBridge::Init();
   LuaNativeBridgeCallback::Init();
   I18nSetting::Load();
-  AssetsUtils& assets = AssetsUtils::Instance();
+  AssetsUtils::Instance();
   LuaEngine& scripts = LuaEngine::Instance();
   UpdateManager& updates = UpdateManager::Instance();
   updates.Init();
   updates.OnPostUpdateFinishCallback = {this, &GameApplication::Restart};
-  assets.Init();
-  scripts.Init();
+  StartScripts(scripts);
   Runloop::Instance();
   OnApplicationAwake();
   m_startedUp = true;

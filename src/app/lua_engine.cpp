@@ -1,6 +1,7 @@
 #include "app/lua_engine.h"
 
 #include "app/lua_file_loader.h"
+#include "content/file_utils.h"
 #include "core/singleton.h"
 #include "core/string_map.h"
 #include "native/native_bridge.h"
@@ -14,6 +15,27 @@
 #include "script_api/registry/lua_binder.h"
 
 namespace Zarn {
+namespace {
+
+constexpr const char* kMainScript = "App/Main.lua";
+
+/// Compiled before anything else, so that a main script that cannot be read leaves nothing to undo.
+Bridge::Function CompileMainScript(Bridge::State& state) {
+  Bridge::Function chunk;
+  try {
+    state.Protect([&](lua_State* L) {
+      if (!state.LoadFile(L, kMainScript)) Fail("cannot find the script {}", kMainScript);
+      chunk = Bridge::Function(L, -1);
+    });
+  } catch (const Failure& failure) {
+    const std::string found = FileUtils::Instance().FullPathForFilename(LuaFileLoader().FindFile(kMainScript));
+    if (found.empty()) throw;
+    throw FaultyFile(found, failure.what());
+  }
+  return chunk;
+}
+
+}  // namespace
 
 LuaEngine& LuaEngine::Instance() { return Singleton<LuaEngine>::Instance("LuaEngine"); }
 
@@ -25,21 +47,21 @@ void LuaEngine::PurgeInstance() {
 void LuaEngine::Init() {
   // Held here too, because a script can tear its own host down.
   const auto state = New<Bridge::State>(std::make_unique<LuaFileLoader>());
+  const Bridge::Function mainScript = CompileMainScript(*state);
   m_state = state;
   Bridge::OpenScriptModules(*state);
   LuaBinder::Bind(*state);
   DelegateFactory::Init(*state);
   m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
-  RunMainScript();
+  RunMainScript(mainScript);
   m_sceneListener = {this, &LuaEngine::OnSceneLoaded};
   Engine::Scenes::Get().loaded += m_sceneListener;
 }
 
-void LuaEngine::RunMainScript() {
-  constexpr const char* kMainScript = "App/Main.lua";
+void LuaEngine::RunMainScript(const Bridge::Function& mainScript) {
   const Stopwatch stopwatch;
   const Ref<Bridge::State> state = m_state;
-  state->DoFile(kMainScript);
+  mainScript.Call();
   m_levelLoaded = state->GetFunction("OnLevelWasLoaded");
   m_applicationPause = state->GetFunction("OnApplicationPause");
   const Bridge::Function main = state->FindFunction("Main");

@@ -22,13 +22,14 @@ class LuaEngine : public Engine::Component {
   /// Forgets the host at once; it is torn down before the end of the frame.
   static void PurgeInstance();
 
-  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main".
+  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". A main script that
+  /// is found but cannot be compiled or read is a `FaultyFile`, which leaves this host as it was.
   void Init();
   /// Calls a global function, if there is one, with `args` as one array.
   void CallFunction(const std::string& name, const std::vector<std::string>& args);
 
  private:
-  void RunMainScript();
+  void RunMainScript(const Bridge::Function& mainScript);
   void OnSceneLoaded(int buildIndex);
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { TearDown(); }

@@ -61,8 +61,12 @@ void AssetBundleLoader::InitManifest() {
   if (m_manifest) return;
   const auto source = Locate(std::string(kAssetBundleDirectory), Road::AtOnce);
   if (!source) Fail("there is no bundle manifest {0}/{0}", kAssetBundleDirectory);
-  const Ref<Engine::Bundle> bundle = source->Open();
-  Concerning(source->path, [&] { m_manifest.emplace(*bundle); });
+  try {
+    const Ref<Engine::Bundle> bundle = source->Open();
+    Concerning(source->path, [&] { m_manifest.emplace(*bundle); });
+  } catch (const Failure& failure) {
+    throw FaultyFile(source->path, failure.what());
+  }
 }
 
 Entry AssetBundleLoader::Find(const std::string& name) const {

@@ -48,7 +48,10 @@ void CopyOnDisk(const std::string& from, const std::string& to) {
 
 FileUtils& FileUtils::Instance() {
   struct Holder {
-    Ref<FileUtils> instance = new FileUtils;
+    // Not a default member initialiser: this compiler leaks the object when its constructor fails in one, as it does
+    // when the package cannot be read.
+    Holder() : instance(new FileUtils) {}
+    Ref<FileUtils> instance;
   };
   return *Engine::Service<Holder>().instance;
 }
@@ -115,7 +118,10 @@ bool FileUtils::IsDirectoryExists(const std::string& dir) const { return Files::
 void FileUtils::CreateDirectory(const std::string& path) const { Files::CreateFolder(path); }
 
 void FileUtils::CleanDirectory(const std::string& dir) const {
-  for (const auto& entry : fs::directory_iterator(ExistingFolder(dir))) fs::remove_all(entry.path());
+  const fs::path folder = ExistingFolder(dir);
+  // What lies inside a link is the content of a folder elsewhere.
+  if (fs::is_symlink(folder)) Fail("cannot clean {}: it is a link, not a folder of its own", dir);
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
 }
 
 void FileUtils::DeleteDirectory(const std::string& dir) const { fs::remove_all(ExistingFolder(dir)); }

@@ -4,9 +4,19 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/collections.h"
+#include "platform/base/failure.h"
 #include "platform/base/text.h"
 
 namespace Zarn {
+
+/// A failure of a file that the content roots gave. When the file lies in an update, start-up can do without that
+/// update.
+class FaultyFile : public Failure {
+ public:
+  FaultyFile(std::string fullPath, const std::string& message) : Failure(message), fullPath(std::move(fullPath)) {}
+
+  const std::string fullPath;
+};
 
 /// Finds a file by its relative path on the first content root that holds it, in the package or in the writable folder.
 /// An update takes effect by putting its folder in front of the roots. Main thread only.
@@ -35,7 +45,8 @@ class FileUtils : public Object {
   std::string GetWritablePath() const;
   bool IsDirectoryExists(const std::string& dir) const;
   void CreateDirectory(const std::string& path) const;
-  /// Neither follows a link, and each is a failure when there is no such folder.
+  /// Neither follows a link, and each is a failure when there is no such folder. `DeleteDirectory` of a link deletes
+  /// the link, and `CleanDirectory` of one is a failure.
   void CleanDirectory(const std::string& dir) const;
   void DeleteDirectory(const std::string& dir) const;
   /// A failure when `newName` exists.

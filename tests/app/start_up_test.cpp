@@ -100,20 +100,39 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
       {"", "", 1, "App/Main.lua defines no global function Main"},
       {"", "--size 0x5", 2, "--size"},
   };
+  // A failed start, too, leaves nothing for the leak checker.
+  const auto clean = Not(HasSubstr("Sanitizer"));
   for (const Case& one : cases) {
     WriteMain(one.main);
     Pack();
     const auto result = RunHost(fmt::format("{} --fixed-time {}", options.packagePath, one.arguments));
     EXPECT_EQ(result.status, one.status) << one.main;
-    EXPECT_THAT(result.output, HasSubstr(one.output));
+    EXPECT_THAT(result.output, AllOf(HasSubstr(one.output), clean));
   }
 
   const std::string whole = Files::ReadText(options.packagePath);
-  for (const std::string& package :
-       {folder / "absent.zip", folder.Write("cut.zip", whole.substr(0, whole.size() / 2))}) {
+  const ZipReader packed = ZipReader::FromFile(options.packagePath);
+  const std::string manifest = "assets/assetbundle/assetbundle";
+  ZipWriter twice, cutManifest;
+  for (const ZipEntry& entry : packed.Entries()) {
+    Bytes content = packed.Read(entry);
+    twice.Add(entry.name, content);
+    if (entry.name == manifest) content.resize(content.size() / 2);
+    cutManifest.Add(entry.name, std::move(content));
+  }
+  // The archive writer refuses a second entry of one name, so it is renamed in the archive's bytes.
+  twice.Add("assets/Lua/App/Main.lux", ToBytes("function Main() end"));
+  const struct {
+    std::string package, named;
+  } packages[] = {{folder / "absent.zip", folder / "absent.zip"},
+                  {folder.Write("cut.zip", whole.substr(0, whole.size() / 2)), folder / "cut.zip"},
+                  {folder.Write("twice.zip", ReplaceAll(AsText(twice.Finish()), "Main.lux", "Main.lua")),
+                   "twice.zip holds assets/Lua/App/Main.lua twice"},
+                  {folder.Write("manifest.zip", AsText(cutManifest.Finish())), folder / ("manifest.zip/" + manifest)}};
+  for (const auto& [package, named] : packages) {
     const auto result = RunHost(package);
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.output, HasSubstr(package));
+    EXPECT_THAT(result.output, AllOf(HasSubstr(named), clean));
   }
 }
 

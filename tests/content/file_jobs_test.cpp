@@ -164,6 +164,21 @@ TEST_F(FileJobsTest, DeletesUnderAFreeNameAndFollowsNoLink) {
   EXPECT_EQ(Listing("kept"), "");
 }
 
+TEST_F(FileJobsTest, AFolderGivenAsALinkIsTheLinkAlone) {
+  folder.Write("kept/c", "");
+  folder.Write("from/a", "");
+  for (const char* job :
+       {"Zarn.FileDeleter.Create(root .. 'link/'):SyncHandleFile()",
+        "Zarn.FileDeleter.Create(root .. 'link'):AsynHandleFile()", "copy('from', 'link/', true):SyncHandleFile()"}) {
+    fs::create_directory_symlink(folder / "kept", folder / "link");
+    Lua(job);
+    StepUntil([&] { return !fs::exists(fs::symlink_status(folder / "linkTemp")); });
+    EXPECT_EQ(Listing("kept"), "c") << job;
+    EXPECT_FALSE(fs::is_symlink(folder / "link")) << job;
+    fs::remove_all(folder / "link");
+  }
+}
+
 TEST_F(FileJobsTest, ScriptsMayCloseAJobOrQuitWhileItRuns) {
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) names.push_back(std::to_string(i));

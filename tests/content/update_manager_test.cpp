@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/zip_reader.h"
+#include "rig/background_program.h"
 #include "rig/host_test.h"
+#include "rig/programs.h"
 #include "rig/web_servers.h"
 
 namespace {
@@ -61,6 +66,86 @@ TEST_F(UpdateManagerTest, ABackupIsPromotedOnceItHasItsManifest) {
   EXPECT_FALSE(Has("UpdateBackup") || Has("Update/old"));
 }
 
+TEST_F(UpdateManagerTest, AnUpdateThatCannotBeReadGivesWayToTheContentBelowIt) {
+  Write("bundles/Note.txt", "updated");
+  Pack();
+  const ZipReader built = ZipReader::FromFile(options.packagePath);
+  const std::string manifest(AsText(built.Read("assets/assetbundle/assetbundle")));
+  const std::string note(AsText(built.Read("assets/assetbundle/rawassets/note")));
+  Write("bundles/Note.txt", "packaged");
+
+  enum Fault { kNone, kAbsent, kCutManifest, kBadMain };
+  const struct {
+    Fault update, zipUpdate;
+    std::string result;
+    int warnings;
+  } cases[] = {{kNone, kNone, "ZipUpdate 121 4 updated", 0},
+               {kNone, kCutManifest, "Update 121 3 updated", 1},
+               {kBadMain, kAbsent, "package 120 3 packaged", 1},
+               {kCutManifest, kBadMain, "package 120 3 packaged", 2}};
+  for (const auto& row : cases) {
+    for (const auto& [name, versionFile, version, fault] :
+         {std::tuple("Update", "manifest.txt", "version=121", row.update),
+          std::tuple("ZipUpdate", "zipUpdate.txt", "ver=4", row.zipUpdate)}) {
+      std::filesystem::remove_all(folder / ("data/" + std::string(name)));
+      if (fault == kAbsent) continue;
+      Download(name, versionFile, version);
+      folder.Write(fmt::format("data/{}/assetbundle/assetbundle", name),
+                   fault == kCutManifest ? manifest.substr(0, manifest.size() / 2) : manifest);
+      folder.Write(fmt::format("data/{}/assetbundle/rawassets/note", name), note);
+      if (fault == kBadMain) folder.Write(fmt::format("data/{}/Lua/App/Main.lua", name), "function Main(");
+    }
+    // The second start finds the faulty update gone.
+    for (const int warnings : {row.warnings, 0}) {
+      ASSERT_TRUE(Start()) << row.result;
+      EXPECT_EQ(Eval("origin, updates.Final.Version, updates.ZipVersion, Zarn.AssetsUtils.LoadTextAsset('Note').text"),
+                row.result);
+      EXPECT_EQ(log.Take("counts as version 0"), warnings) << row.result;
+      EXPECT_EQ(Has("Update"), Contains(row.result, "121"));
+      EXPECT_EQ(Has("ZipUpdate"), row.result.starts_with("Zip"));
+    }
+  }
+}
+
+TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
+  // As an older start that was killed while it deleted them would have.
+  folder.Write("data/UpdateTempTemp/old", "");
+  folder.Write("data/ZipUpdateTemp/old", "");
+  const std::string precious = folder.Write("outside/precious", "");
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "data/UpdateTempTempTemp");
+  const std::vector<std::string> host{ProgramPath("zarn-host"), "--headless", "--data", options.dataFolder,
+                                      options.packagePath};
+  const std::string command = fmt::format("{} {} {} {} {}", host[0], host[1], host[2], host[3], host[4]);
+  const auto promote = [&](std::string_view main) {
+    for (int i = 0; i < 2000; ++i) folder.Write(fmt::format("data/Update/old/{}", i), "");
+    Download("UpdateBackup", "manifest.txt", "version=122");
+    folder.Write("data/UpdateBackup/Lua/App/Main.lua", fmt::format("function Main() {} end", main));
+  };
+  Pack();
+  promote("Engine.Application.Quit(0)");
+  EXPECT_EQ(RunCommand(command).status, 0);
+  promote("print('promoted') io.stdout:flush()");
+  {
+    BackgroundProgram killed(host);
+    std::string line;
+    while (!(line = killed.ReadLine()).empty() && line != "promoted") continue;
+    EXPECT_EQ(line, "promoted");
+  }
+
+  // Neither the live update, nor a backup still on its way, nor the scripts' own folder is a leftover.
+  folder.Write("data/UpdateBackup/part", "");
+  folder.Write("data/Temp/part", "");
+  folder.Write("data/Update/Lua/App/Main.lua", Main("UpdateBackup"));
+  for (int start = 0; start < 3; ++start) ASSERT_TRUE(Start());
+  EXPECT_EQ(Eval("origin, updates.Final.Version"), "UpdateBackup 122");
+  StepUntil([&] {
+    return std::ranges::none_of(std::filesystem::directory_iterator(options.dataFolder), [](const auto& entry) {
+      return Contains(entry.path().filename().native(), "UpdateTemp");
+    });
+  });
+  EXPECT_TRUE(Has("UpdateBackup/part") && Has("Temp/part") && Has("Update/manifest.txt") && Files::IsFile(precious));
+}
+
 TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
   ScriptedServer server;
   server.Reply("200 OK", {"Content-Length: 4"}, "ha", ScriptedServer::Then::Stall);
@@ -104,6 +189,15 @@ TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   prune();
   EXPECT_TRUE(Has("Update/Lua/a.lua") && Has("Update/manifest.txt"));
   EXPECT_FALSE(Has("Update/Lua/b.lua"));
+
+  // An update folder that is a link to one elsewhere, whose files its manifest does not describe.
+  const std::string elsewhere = folder / "elsewhere";
+  std::filesystem::rename(folder / "data/Update", elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, folder / "data/Update");
+  folder.Write("elsewhere/precious", "");
+  prune();
+  EXPECT_TRUE(Files::IsFile(elsewhere + "/precious"));
+  EXPECT_EQ(log.Take("is a link"), 1);
 }
 
 TEST_F(UpdateManagerTest, ComparesManifestsByHash) {

@@ -1,5 +1,7 @@
 #include "content/update/update_manager.h"
 
+#include <filesystem>
+
 #include "content/apk_reader.h"
 #include "content/file_utils.h"
 #include "content/jobs/file_deleter.h"
@@ -7,6 +9,7 @@
 #include "core/runloop.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/thread_pool.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -22,6 +25,28 @@ std::string InWritable(std::string_view name) { return Files::Join(FileUtils::In
 
 void DeleteInBackground(const std::string& folder) {
   if (const auto deleter = FileDeleter::Create(folder); deleter->Open()) deleter->AsynHandleFile();
+}
+
+/// A folder that a deletion moved aside: the name of an update folder followed by "Temp" once or more.
+bool IsMovedAside(std::string_view name) {
+  const UpdateNames& names = Names();
+  if (name == names.UpdateBackupDirectory || name == names.TempDirectory) return false;
+  for (const std::string& folder : {names.UpdateDirectory, names.ZipUpdateDirectory}) {
+    if (folder.empty() || !name.starts_with(folder) || name == folder) continue;
+    std::string_view rest = name.substr(folder.size());
+    while (rest.starts_with("Temp")) rest.remove_prefix(4);
+    if (rest.empty()) return true;
+  }
+  return false;
+}
+
+/// Their deletion ends with the process: a start that quits at once, or is killed, leaves a whole update behind.
+void DeleteMovedAside() {
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(FileUtils::Instance().GetWritablePath(), unreadable)) {
+    if (!IsMovedAside(entry.path().filename().native())) continue;
+    Engine::Service<ThreadPool>().Run([path = entry.path().native()](std::stop_token stop) { DeleteTree(path, stop); });
+  }
 }
 
 /// A bad download must not stop every later start: its failure is logged, and the package wins.
@@ -48,6 +73,7 @@ UpdateManager& UpdateManager::Instance() {
 }
 
 void UpdateManager::Init() {
+  DeleteMovedAside();
   CheckBackup();
   ParseFromBundle();
   ParseFromWritable();
@@ -95,6 +121,26 @@ void UpdateManager::ZipBundleDiffWritable() {
   }
 }
 
+bool UpdateManager::SetAside(const std::string& fullPath, std::string_view reason) {
+  std::vector<std::string>& roots = FileUtils::Instance().SearchPathArray()->items;
+  for (const std::string& folder : {FullZipUpdatePath(), FullUpdatePath()}) {
+    const auto root = std::ranges::find(roots, folder);
+    if (root == roots.end() || !fullPath.starts_with(folder + "/")) continue;
+    Log::Warning("The update {} counts as version 0: {}", folder, reason);
+    roots.erase(root);
+    FileUtils::Instance().PurgeCachedEntries();
+    DeleteInBackground(folder);
+    if (folder == FullUpdatePath()) {
+      FromWritable = New<Manifest>();
+      Final = FromBundle;
+    } else {
+      ZipVersion = ParseZipVersion(InPackage(Names().ZipUpdateName));
+    }
+    return true;
+  }
+  return false;
+}
+
 Ref<Manifest> UpdateManager::ParseFromTemp(const std::string& temp) const {
   const auto manifest = New<Manifest>();
   manifest->Parse(temp);
@@ -118,6 +164,10 @@ Ref<DiffResult> UpdateManager::DifferentInfo(const Manifest& main, const Manifes
 void UpdateManager::DeleteInvalidInUpdate() const {
   const std::string root = PathFromUpdate("");
   if (!Files::IsFolder(root) || !FromWritable || !FromWritable->IsParsed()) return;
+  // The files of a folder elsewhere, which its manifest does not describe.
+  if (std::filesystem::is_symlink(FullUpdatePath())) {
+    return Log::Warning("{} is a link, so nothing in it is deleted", FullUpdatePath());
+  }
   for (const std::string& name : FilesBelow(root)) {
     const std::string listed = ReplaceAll(name, "\\", "/");
     if (listed != Names().ManifestName && !FromWritable->PathList->Find(listed)) Files::DeleteFile(root + name);

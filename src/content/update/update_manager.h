@@ -25,7 +25,7 @@ class UpdateManager : public Object {
   /// The one that start-up initialises. It outlasts a restart of the scripts.
   static UpdateManager& Instance();
 
-  /// Takes the next five steps in order.
+  /// Deletes in the background what former deletions left, then takes the next five steps in order.
   void Init();
   /// When the backup folder holds a manifest, it replaces the update folder.
   void CheckBackup();
@@ -35,6 +35,10 @@ class UpdateManager : public Object {
   /// Each puts its folder in front of the content roots when it is newer than the package, and deletes it otherwise.
   void BundleDiffWritable();
   void ZipBundleDiffWritable();
+
+  /// When `fullPath` lies in an update that is a content root, that update counts as version 0 from now on: it leaves
+  /// the roots, so that the content below it is read, and is deleted in the background. False when it lies in none.
+  bool SetAside(const std::string& fullPath, std::string_view reason);
 
   Ref<Manifest> ParseFromTemp(const std::string& temp) const;
   /// 0 when the file is absent.
