@@ -29,11 +29,11 @@ bool BelongsToScene(const Type& type) {
   return type.IsA(Engine::Component::kType) || type.IsA(Engine::SceneObject::kType);
 }
 
-using ByteArray = Array<std::uint8_t>;
-
-// The collector sees only the small proxy, and would let any amount of dropped bytes pile up behind it.
-void MakeRoomFor(lua_State* L, const ByteArray& bytes) {
-  const int kilobytes = static_cast<int>(bytes.items.size() >> 10);
+// The collector sees only the small proxy: it is made to work as if the proxy had taken all that its object holds.
+void MakeRoomFor(lua_State* L, const Object& object) {
+  // The collector counts in 32 bits on some builds.
+  constexpr std::size_t kMostKilobytes = 1 << 20;
+  const int kilobytes = static_cast<int>(std::min(object.HeldBytes() >> 10, kMostKilobytes));
   if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
 }
 
@@ -60,7 +60,7 @@ void Proxies::Push(lua_State* L, Object* object) {
 
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
-  if (const auto* bytes = As<ByteArray>(&object)) MakeRoomFor(L, *bytes);
+  MakeRoomFor(L, object);
   State::Running().GetClasses().PushMetatable(L, object.GetType());
   auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &object.GetType()};
   lua_insert(L, -2);
@@ -106,7 +106,7 @@ void Proxies::LetGo(Proxy& proxy) {
   m_bySlot[proxy.slot] = nullptr;
   m_freeSlots.push_back(proxy.slot);
   object->AttachProxy(nullptr);
-  if (!As<ByteArray>(object)) m_dropped.emplace_back(object);
+  if (!object->EndsQuietly()) m_dropped.emplace_back(object);
   object->DropReference();
 }
 
