@@ -25,7 +25,7 @@ enum Moves : std::uint8_t {
   kLogsIn = 1,          ///< Once connected.
   kAsksAgain = 2,       ///< After each answer.
   kLeavesOnAnswer = 4,  ///< Disconnects from inside a listener.
-  kHangsUpAtOnce = 8,   ///< The server closes without reading the client's hello.
+  kHangsUpAtOnce = 8,   ///< The server hangs up after the first half.
 };
 
 /// A server on loopback for one input: it sends the input's bytes, in two pieces, and hangs up.
