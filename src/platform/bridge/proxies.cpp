@@ -44,14 +44,16 @@ void Proxy::Detach(ObjectProxy& proxy) { Current().LetGo(static_cast<Proxy&>(pro
 Proxies::Proxies(lua_State* L) : m_lua(L), m_all(NewTable(L, "v")), m_pinned(NewTable(L, "")) {}
 
 void Proxies::Push(lua_State* L, Object* object) {
+  Ref<Object> condemned;
   if (object && object->AttachedProxy()) {
     auto& proxy = static_cast<Proxy&>(*object->AttachedProxy());
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_all);
     lua_rawgeti(L, -1, proxy.slot);
     lua_replace(L, -2);
     if (!lua_isnil(L, -1)) return;
-    // The collector has condemned the proxy, but not yet finalised it.
+    // The collector has condemned the proxy, but not yet finalised it. An object that ends quietly would end with it.
     lua_pop(L, 1);
+    condemned = object;
     LetGo(proxy);
   }
   if (!object || m_detached || (object->IsDestroyed() && As<Engine::Component>(object))) return lua_pushnil(L);
