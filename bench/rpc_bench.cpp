@@ -1,7 +1,11 @@
+#include <thread>
+
 #include "bench.h"
 #include "net/rpc/rpc_data.h"
 #include "platform/bridge/bridge.h"
 #include "platform/packages/server_client/binary_form.h"
+#include "rig/process_measures.h"
+#include "rig/scripted_peer.h"
 
 TEST_F(HostTest, RpcPayload) {
   Lua(R"(
@@ -29,3 +33,49 @@ TEST_F(HostTest, RpcPayload) {
   };
   ReportAtMost("table to binary form to table / cjson encode and decode, 1,000 records", TimeRatio(wire, json), 1);
 }
+
+namespace {
+
+/// A script that counts the responses of a game server and keeps none of them.
+class ResponseBench : public HostTest {
+ protected:
+  ResponseBench() {
+    Lua(fmt::format(R"(received = 0
+                       client = Zarn.RPCClient.New()
+                       client.ConnectTimeout = 1e6
+                       client.OnConnectResultCallback = function(ok) connected = ok end
+                       client.OnOneRPCDataFinishCallback = function(data) received = received + 1 end
+                       client:Connect("127.0.0.1", {}))",
+                    peer.Port()));
+    peer.Accept();
+    peer.Welcome();
+    StepUntil("connected");
+  }
+
+  /// The peak of resident memory while `count` responses of 16 MiB arrive, as fast as the client takes them.
+  long PeakWhileReceiving(int count) {
+    const auto parameters = New<Wire::WireObject>();
+    parameters->Put("blob", Bytes(Wire::kMaxSize - 1024));
+    const Bytes response = Wire::EncodeFrame(Wire::FrameType::Response, {{"cmd", "large"}, {"params", parameters}});
+    Lua("received = 0 collectgarbage()");
+    Step();
+    ProcessMeasures::Take();
+    ProcessMeasures::ForgetPeak();
+    std::thread sender([&] {
+      for (int i = 0; i < count; ++i) peer.Send(response);
+    });
+    StepUntil(fmt::format("received == {}", count));
+    sender.join();
+    return ProcessMeasures::PeakResidentKiB();
+  }
+
+  ScriptedPeer peer;
+};
+
+TEST_F(ResponseBench, KeptByNone) {
+  const double one = static_cast<double>(PeakWhileReceiving(1));
+  const double hundred = static_cast<double>(PeakWhileReceiving(100));
+  ReportAtMost("peak memory while 100 responses of 16 MiB are dropped / while one is", hundred / one, 2);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "content/asset_bundle_loader.h"
 
+#include <fmt/format.h>
+
 #include "content/file_utils.h"
 #include "content/i18n_utils.h"
 #include "platform/base/files.h"
@@ -84,10 +86,31 @@ void AssetBundleLoader::Store(const Entry& entry, Road road) {
   CheckStackRoom();
   InitManifest();
   m_loadedAssetBundle[entry->Name()] = entry;
-  for (const std::string& name : m_manifest->Dependencies(entry->Name())) {
-    if (name == entry->Name() || entry->dependencies.contains(name)) continue;
-    const Entry held = road == Road::AtOnce ? LoadI18nAssetBundle(name, entry->Name()) : LoadAssetBundleAsync(name);
-    if (held) entry->dependencies[name] = held;
+  m_storing.push_back(entry->Name());
+  std::exception_ptr failure;
+  try {
+    StoreDependencies(*entry, road);
+  } catch (const std::exception&) {
+    failure = std::current_exception();
+  }
+  m_storing.pop_back();
+  if (!failure) return;
+  // Outside the handler, since destroying assets runs their callbacks. Each entry on the way gives back what it took,
+  // so a manifest that an update broke leaves nothing behind.
+  Remove(entry);
+  std::rethrow_exception(failure);
+}
+
+void AssetBundleLoader::StoreDependencies(LoadedAssetBundle& entry, Road road) {
+  for (const std::string& name : m_manifest->Dependencies(entry.Name())) {
+    if (name == entry.Name() || entry.dependencies.contains(name)) continue;
+    const Entry held = road == Road::AtOnce ? LoadI18nAssetBundle(name, entry.Name()) : LoadAssetBundleAsync(name);
+    if (!held) continue;
+    entry.dependencies[name] = held;
+    // Entries that held each other would never be given back.
+    if (const auto start = std::ranges::find(m_storing, held->Name()); start != m_storing.end()) {
+      Fail("bundles need each other in a circle: {}, {}", fmt::join(start, m_storing.end(), ", "), held->Name());
+    }
   }
 }
 

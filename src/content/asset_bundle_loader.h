@@ -51,7 +51,9 @@ class AssetBundleLoader {
   /// Never gives `asker`: a variant may depend on its own original.
   Ref<LoadedAssetBundle> LoadI18nAssetBundle(const std::string& name, std::string_view asker = {});
   Ref<LoadedAssetBundle> LoadAssetBundleAsync(const std::string& name);
+  /// A failure gives back everything that the entry took, and removes it.
   void Store(const Ref<LoadedAssetBundle>& entry, Road road);
+  void StoreDependencies(LoadedAssetBundle& entry, Road road);
   void Remove(const Ref<LoadedAssetBundle>& entry);
 
   /// Without a `type`, only the bundle is wanted.
@@ -62,6 +64,8 @@ class AssetBundleLoader {
   std::optional<ZipReader> m_zipFile;
   std::optional<Engine::BundleManifest> m_manifest;
   std::map<std::string, Ref<LoadedAssetBundle>> m_loadedAssetBundle;
+  /// The entries whose dependencies are being loaded, each needed by the one before it.
+  std::vector<std::string> m_storing;
   int m_asyncId = 0;
   std::unordered_map<int, LoadAysncFinished> m_asyncTask;
 };

@@ -54,6 +54,15 @@ class AssetsUtilsTest : public PackedTest {
     Zarn::FileUtils::Instance().AddSearchPath(folder / "data/Update");
     Zarn::FileUtils::Instance().PurgeCachedEntries();
   }
+
+  /// Replaces the bundle manifest with one of that text.
+  void PutManifest(const std::string& text) {
+    ZipWriter bundle;
+    bundle.Add("index.json", ToBytes(R"({"files": [{"path": "AssetBundleManifest.json"}]})"));
+    bundle.Add("files/AssetBundleManifest.json", ToBytes(text));
+    PutUpdate("../assetbundle", AsText(bundle.Finish()));
+    Assets::UnloadAll();
+  }
 };
 
 TEST_F(AssetsUtilsTest, ABundleLastsUntilItsLastReferenceIsGivenBack) {
@@ -195,12 +204,25 @@ TEST_F(AssetsUtilsTest, AManifestWithAnEndlessChainFailsTheLoad) {
   PlayWith();
   std::string chain;
   for (int i = 0; i < 50000; ++i) chain += fmt::format(R"("rawassets/{}": ["rawassets/{}"], )", i, i + 1);
-  ZipWriter bundle;
-  bundle.Add("index.json", ToBytes(R"({"files": [{"path": "AssetBundleManifest.json"}]})"));
-  bundle.Add("files/AssetBundleManifest.json", ToBytes(R"({"dependencies": {)" + chain + R"("last": []}})"));
-  PutUpdate("../assetbundle", AsText(bundle.Finish()));
-  Assets::UnloadAll();
+  PutManifest(R"({"dependencies": {)" + chain + R"("last": []}})");
   EXPECT_THAT(FailureOf([] { Assets::LoadAsync("0", nullptr); }), HasSubstr("stack overflow"));
+}
+
+TEST_F(AssetsUtilsTest, AManifestWithACircleFailsTheLoadAndGivesBackWhatItTook) {
+  PlayWith();
+  PutManifest(R"({"dependencies": {"rawassets/ui/a": ["rawassets/ui/back", "rawassets/ui/b"],
+                                    "rawassets/ui/b": ["rawassets/ui/back", "rawassets/ui/a"]}})");
+  // Either road fails on what the other may have left behind.
+  const std::function<void(const std::string&)> roads[] = {
+      [](const std::string& path) { Assets::Load(path); },
+      [](const std::string& path) { Assets::LoadAsync(path, nullptr); }};
+  for (const auto& load : roads) {
+    const Ref<Texture> back = Assets::LoadTexture2D("UI/Back");
+    EXPECT_THAT(FailureOf([&] { load("UI/A"); }), HasSubstr("circle: rawassets/ui/a, rawassets/ui/b, rawassets/ui/a"));
+    EXPECT_THAT(FailureOf([&] { load("UI/B"); }), HasSubstr("circle: rawassets/ui/b, rawassets/ui/a, rawassets/ui/b"));
+    Assets::Unload("UI/Back");
+    EXPECT_TRUE(back->IsDestroyed()) << "its one reference was the first load's";
+  }
 }
 
 TEST_F(AssetsUtilsTest, AMaterialBringsItsShaderAndItsTexture) {

@@ -1,8 +1,8 @@
-#include "net/scripted_peer.h"
 #include "platform/base/cipher.h"
 #include "platform/base/compression.h"
 #include "platform/packages/server_client/binary_form.h"
 #include "rig/host_test.h"
+#include "rig/scripted_peer.h"
 #include "rpc_server.h"
 
 namespace {
@@ -181,6 +181,21 @@ TEST_F(RPCClientTest, NeitherDirectionPilesUpWithoutBound) {
   // While no frame takes the responses, the client stops reading and the server has to wait.
   const Bytes response = EncodeFrame(FrameType::Response, {{"cmd", "flood"}, {"unused", Bytes(1 << 20)}});
   EXPECT_LT(peer.SendUntilRefused(response, 200), 200);
+}
+
+TEST_F(RPCClientTest, TheCollectorWeighsAResponseByAllThatItHolds) {
+  ConnectToPeer();
+  // A script that keeps none of them, and makes too little of its own to wake the collector.
+  Lua(R"(received, live = 0, setmetatable({}, { __mode = "v" })
+         client.OnOneRPCDataFinishCallback = function(data) received = received + 1 live[received] = data end)");
+  constexpr int kResponses = 12;
+  for (int i = 0; i < kResponses; ++i) {
+    const auto parameters = New<WireObject>();
+    parameters->Put("blob", Bytes(4 << 20));
+    peer.Respond("large", parameters);
+  }
+  StepUntil(fmt::format("received == {}", kResponses));
+  EXPECT_LE(Number("(function() local n = 0 for _ in pairs(live) do n = n + 1 end return n end)()"), 2);
 }
 
 TEST_F(RPCClientTest, ACallbackMayFailOrDestroyItsClientAndConnectAgain) {

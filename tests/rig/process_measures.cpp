@@ -32,6 +32,16 @@ ProcessMeasures ProcessMeasures::Take() {
   return measures;
 }
 
+long ProcessMeasures::PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+void ProcessMeasures::ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 std::string ProcessMeasures::Describe() const {
   return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects", residentKiB, threads, descriptors,
                      gpuObjects);

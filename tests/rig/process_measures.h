@@ -7,6 +7,9 @@
 struct ProcessMeasures {
   /// Taken now.
   static ProcessMeasures Take();
+  /// The most memory that was resident at once since the process began, or since `ForgetPeak`.
+  static long PeakResidentKiB();
+  static void ForgetPeak();
 
   /// Under a sanitizer, freed memory is held back for a while, so then the resident size tells nothing of leaks.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

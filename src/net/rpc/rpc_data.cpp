@@ -4,6 +4,12 @@
 
 namespace Zarn {
 
+std::size_t RPCData::HeldBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& data : {m_sendData, m_recvData}) bytes += data ? sizeof(*data) + data->HeldBytes() : 0;
+  return bytes;
+}
+
 std::string RPCData::DumpRecvData() const {
   // A phone's log cuts longer lines.
   constexpr std::size_t kPieceLength = 15360;

@@ -12,6 +12,9 @@ class RPCData : public Object {
   /// Logs the dump of `m_recvData`, a long one in pieces. The result is always empty.
   std::string DumpRecvData() const;
 
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
+
   OptionalText m_cmd;
   /// The request's parameters; once they have been sent encrypted or compressed, their wrapper.
   Ref<Wire::WireObject> m_sendData;

@@ -33,6 +33,12 @@ class Object {
   virtual const Type& GetType() const { return kType; }
   /// What `tostring` gives a script; the class's name unless overridden.
   virtual std::string ToString() const;
+  /// About how many bytes the object keeps beyond its own, such as a buffer or a tree of values. A script's collector
+  /// weighs the object's proxy by them, since it would otherwise let any amount pile up behind dropped proxies.
+  virtual std::size_t HeldBytes() const { return 0; }
+  /// Whether its end only gives back memory, without a callback or any other object's end, so that it may come in the
+  /// middle of anything. Such an object ends as soon as the collector takes its proxy.
+  virtual bool EndsQuietly() const { return false; }
 
   /// Whether the object has ended although its memory is still there. Only engine objects end that way.
   bool IsDestroyed() const { return m_destroyed; }

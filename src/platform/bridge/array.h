@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/object.h"
@@ -12,6 +13,9 @@ class Array : public Object {
   OBJECT(Object, "Lib.Array");
 
   explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
+
+  std::size_t HeldBytes() const override { return items.size() * sizeof(Element); }
+  bool EndsQuietly() const override { return std::is_arithmetic_v<Element>; }
 
   std::vector<Element> items;
 };

@@ -29,11 +29,11 @@ bool BelongsToScene(const Type& type) {
   return type.IsA(Engine::Component::kType) || type.IsA(Engine::SceneObject::kType);
 }
 
-using ByteArray = Array<std::uint8_t>;
-
-// The collector sees only the small proxy, and would let any amount of dropped bytes pile up behind it.
-void MakeRoomFor(lua_State* L, const ByteArray& bytes) {
-  const int kilobytes = static_cast<int>(bytes.items.size() >> 10);
+// The collector sees only the small proxy: it is made to work as if the proxy had taken all that its object holds.
+void MakeRoomFor(lua_State* L, const Object& object) {
+  // The collector counts in 32 bits on some builds.
+  constexpr std::size_t kMostKilobytes = 1 << 20;
+  const int kilobytes = static_cast<int>(std::min(object.HeldBytes() >> 10, kMostKilobytes));
   if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
 }
 
@@ -44,14 +44,16 @@ void Proxy::Detach(ObjectProxy& proxy) { Current().LetGo(static_cast<Proxy&>(pro
 Proxies::Proxies(lua_State* L) : m_lua(L), m_all(NewTable(L, "v")), m_pinned(NewTable(L, "")) {}
 
 void Proxies::Push(lua_State* L, Object* object) {
+  Ref<Object> condemned;
   if (object && object->AttachedProxy()) {
     auto& proxy = static_cast<Proxy&>(*object->AttachedProxy());
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_all);
     lua_rawgeti(L, -1, proxy.slot);
     lua_replace(L, -2);
     if (!lua_isnil(L, -1)) return;
-    // The collector has condemned the proxy, but not yet finalised it.
+    // The collector has condemned the proxy, but not yet finalised it. An object that ends quietly would end with it.
     lua_pop(L, 1);
+    condemned = object;
     LetGo(proxy);
   }
   if (!object || m_detached || (object->IsDestroyed() && As<Engine::Component>(object))) return lua_pushnil(L);
@@ -60,7 +62,7 @@ void Proxies::Push(lua_State* L, Object* object) {
 
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
-  if (const auto* bytes = As<ByteArray>(&object)) MakeRoomFor(L, *bytes);
+  MakeRoomFor(L, object);
   State::Running().GetClasses().PushMetatable(L, object.GetType());
   auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &object.GetType()};
   lua_insert(L, -2);
@@ -106,7 +108,7 @@ void Proxies::LetGo(Proxy& proxy) {
   m_bySlot[proxy.slot] = nullptr;
   m_freeSlots.push_back(proxy.slot);
   object->AttachProxy(nullptr);
-  if (!As<ByteArray>(object)) m_dropped.emplace_back(object);
+  if (!object->EndsQuietly()) m_dropped.emplace_back(object);
   object->DropReference();
 }
 

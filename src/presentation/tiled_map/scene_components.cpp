@@ -16,7 +16,7 @@ void TiledMapComponent::Awake() {
 }
 
 void TiledMapComponent::EraseMap() {
-  for (const auto& child : std::vector(GetSceneObject().Children())) DestroyImmediate(child.Get());
+  for (const auto& child : Engine::SceneObjects(GetSceneObject().Children())) DestroyImmediate(child.Get());
 }
 
 void TiledMapComponent::LoadMap() {

@@ -23,7 +23,7 @@ GridCell* GridScrollerCell::FindItem(int column) const {
 
 void GridScrollerCell::SetItemCount(int count) {
   m_itemCount = count;
-  for (const auto& child : std::vector(GetSceneObject().Children())) {
+  for (const auto& child : Engine::SceneObjects(GetSceneObject().Children())) {
     const std::string_view name = child->Name();
     if (name.starts_with(kItemPrefix) && ParseInt(name.substr(kItemPrefix.size())) >= count) child->SetActive(false);
   }

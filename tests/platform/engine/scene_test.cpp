@@ -182,6 +182,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
   EXPECT_THAT(FailureOf([&] { parent.SetParent(&child); }), HasSubstr("under itself"));
 }
 
+TEST_F(SceneTest, AnObjectLeavesItsSiblingsFromAnyPlaceAndTheOthersKeepTheirOrder) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) SceneObject::Create(name, &parent);
+  const auto names = [&] {
+    std::string text;
+    for (const auto& child : parent.Children()) text += child->Name();
+    return text;
+  };
+  const std::pair<const char*, const char*> leaving[] = {{"a", "bcdefg"}, {"g", "bcdef"}, {"d", "bcef"}, {"e", "bcf"},
+                                                         {"b", "cf"},     {"f", "c"},     {"c", ""}};
+  for (const auto& [name, left] : leaving) {
+    SceneObject& child = Require(parent.FindChild(name));
+    name[0] % 2 ? DestroyImmediate(&child) : child.SetParent(nullptr);
+    EXPECT_EQ(names(), left) << name;
+  }
+}
+
 TEST_F(SceneTest, ACopyOfATemplateRefersToItsOwnParts) {
   const auto source = New<Template>("Panel", Json::Parse(R"({
     "components": [{"type": "Test.Probe", "number": 7, "links": [{"to": "Part"}], "other": "/Panel/Part"}],

@@ -13,6 +13,7 @@ class TextAsset : public Asset {
   explicit TextAsset(Bytes content) : m_content(std::move(content)) {}
 
   const Bytes& Content() const { return m_content; }
+  std::size_t HeldBytes() const override { return m_content.size(); }
   /// The content less a byte-order mark.
   std::string_view Text() const { return SkipByteOrderMark(AsText(m_content)); }
 

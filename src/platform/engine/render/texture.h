@@ -41,6 +41,10 @@ class Texture : public Asset {
   void SetPixels(int x, int y, const Bitmap& patch);
 
   Ref<Asset> Clone() const override;
+  /// Its pixels, and the GPU's copy of them, which a software renderer keeps in memory too.
+  std::size_t HeldBytes() const override {
+    return m_bitmap.pixels.size() + static_cast<std::size_t>(Width()) * Height() * m_bitmap.BytesPerPixel();
+  }
 
   /// For the painter: brings the GPU's copy up to date and binds it to the active unit.
   void Bind();

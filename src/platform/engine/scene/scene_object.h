@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "platform/engine/scene/transform.h"
 
 namespace Engine {
+
+class SceneObject;
+/// Children, or the roots of the scene. A deque, so that either end is quick to leave.
+using SceneObjects = std::deque<Ref<SceneObject>>;
 
 /// A node of the scene tree: a name, a transform, components and children. The tree owns it until it is destroyed.
 class SceneObject : public EngineObject {
@@ -34,7 +39,7 @@ class SceneObject : public EngineObject {
   SceneObject* Parent() const { return m_parent; }
   SceneObject& Root();
   /// Copy this list before a loop whose body can reach a callback.
-  const std::vector<Ref<SceneObject>>& Children() const { return m_children; }
+  const SceneObjects& Children() const { return m_children; }
   /// True of `ancestor` itself too.
   bool IsInside(const SceneObject& ancestor) const;
   /// The object at a path of names below this one, active or not; "." and ".." count as in a file path.
@@ -157,7 +162,7 @@ class SceneObject : public EngineObject {
   /// Puts the component on the object without raising any of its callbacks.
   void Attach(Component& component);
   void Detach(Component& component);
-  std::vector<Ref<SceneObject>>& Siblings() const;
+  SceneObjects& Siblings() const;
   void LeaveSiblings();
   void MoveUnder(SceneObject* parent);
   void NotifyChildrenChanged();
@@ -170,7 +175,7 @@ class SceneObject : public EngineObject {
   void Unlink() override;
 
   SceneObject* m_parent = nullptr;
-  std::vector<Ref<SceneObject>> m_children;
+  SceneObjects m_children;
   std::vector<Ref<Component>> m_components;
   Ref<Transform> m_transform;
   int m_layer = 0;

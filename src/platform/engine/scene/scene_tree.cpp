@@ -11,9 +11,7 @@
 namespace Engine {
 namespace {
 
-using Objects = std::vector<Ref<SceneObject>>;
-
-SceneObject* FindActive(const Objects& candidates, std::string_view path, bool anywhere) {
+SceneObject* FindActive(const SceneObjects& candidates, std::string_view path, bool anywhere) {
   const auto slash = path.find('/');
   for (const auto& object : candidates) {
     if (!object->IsActiveInHierarchy() || object->Name() != path.substr(0, slash)) continue;
@@ -99,25 +97,28 @@ void SceneObject::MoveUnder(SceneObject* parent) {
   for (Component* below : GetComponentsInChildren<Component>(true)) Log::Guard([below] { below->OnParentChanged(); });
 }
 
-Objects& SceneObject::Siblings() const {
+SceneObjects& SceneObject::Siblings() const {
   return m_parent ? m_parent->m_children : m_dormant ? World::Get().m_dormantRoots : World::Get().m_roots;
 }
 
 void SceneObject::LeaveSiblings() {
-  // From the back, where the young and short-lived are.
-  Objects& siblings = Siblings();
-  const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
-  if (found != siblings.rend()) siblings.erase(std::next(found).base());
+  // From both ends at once, where a tree that is built or torn down in order has the one that leaves, and the young and
+  // short-lived are too. Leaving a deque moves the nearer end only.
+  SceneObjects& siblings = Siblings();
+  for (std::size_t front = 0, back = siblings.size(); front < back; ++front) {
+    if (siblings[front] == this) return void(siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front)));
+    if (siblings[--back] == this) return void(siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back)));
+  }
 }
 
 int SceneObject::SiblingIndex() const {
-  const Objects& siblings = Siblings();
+  const SceneObjects& siblings = Siblings();
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
   if (m_dying) return;
-  Objects& siblings = Siblings();
+  SceneObjects& siblings = Siblings();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (siblings[index] == this) return;
   const Ref<SceneObject> held = this;

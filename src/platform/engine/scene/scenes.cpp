@@ -60,7 +60,7 @@ void Scenes::Replace(const SceneFile& file) {
   TreeBuilder builder;
   Build(file, builder);
 
-  for (const auto& root : std::vector(World::Get().Roots())) {
+  for (const auto& root : SceneObjects(World::Get().Roots())) {
     if (!root->Parent() && !root->IsKeptAcrossScenes()) DestroyImmediate(root.Get());
   }
   m_activeName = file.name;

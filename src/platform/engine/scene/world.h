@@ -15,7 +15,7 @@ class World {
   static World& Get() { return Service<World>(); }
   ~World();
 
-  const std::vector<Ref<SceneObject>>& Roots() const { return m_roots; }
+  const SceneObjects& Roots() const { return m_roots; }
 
   /// The components of that class on the active objects, in the order of the tree.
   template <class T>
@@ -67,8 +67,8 @@ class World {
   void StartPending();
   void DestroyAll();
 
-  std::vector<Ref<SceneObject>> m_roots;
-  std::vector<Ref<SceneObject>> m_dormantRoots;
+  SceneObjects m_roots;
+  SceneObjects m_dormantRoots;
   std::vector<Ref<Component>> m_unstarted;
   std::array<std::vector<Ref<Component>>, 3> m_beats;
   std::vector<Doomed> m_doomed;

@@ -43,9 +43,10 @@ void Connection::Send(Bytes frame) {
 
 void Connection::ProcessEvents() {
   const Ref<Connection> held = this;
-  for (const Link::Arrival& arrival : m_link->TakeArrivals()) {
-    if (m_listeners.empty()) return;
-    std::visit([this](const auto& what) { Process(what); }, arrival);
+  // Each frame goes as soon as it has been raised, and makes room for more: a batch of them may be large.
+  for (auto arrivals = m_link->TakeArrivals(); !arrivals.empty(); arrivals.pop_front()) {
+    if (!m_listeners.empty()) std::visit([this](const auto& what) { Process(what); }, arrivals.front());
+    m_link->Forget(arrivals.front());
   }
 }
 

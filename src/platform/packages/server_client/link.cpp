@@ -35,8 +35,12 @@ class TcpLink final : public Link, public std::enable_shared_from_this<TcpLink> 
 
   std::deque<Arrival> TakeArrivals() override {
     const std::scoped_lock guard(m_lock);
-    m_inboxSize = 0;
     return std::exchange(m_inbox, {});
+  }
+
+  void Forget(const Arrival& arrival) override {
+    const std::scoped_lock guard(m_lock);
+    m_inboxSize -= std::min(SizeOf(arrival), m_inboxSize);
   }
 
   void Close() override {
@@ -126,13 +130,17 @@ class TcpLink final : public Link, public std::enable_shared_from_this<TcpLink> 
     return m_inboxSize < Channel::kMaxBacklog;
   }
 
-  void Queue(Arrival arrival) {
+  static std::size_t SizeOf(const Arrival& arrival) {
     const Frame* frame = std::get_if<Frame>(&arrival);
+    return sizeof arrival + (frame ? frame->body.size() : 0);
+  }
+
+  void Queue(Arrival arrival) {
     const Change* change = std::get_if<Change>(&arrival);
     const std::scoped_lock guard(m_lock);
     if (m_ended) return;
     m_ended = change && (*change == Change::NotOpened || *change == Change::Lost);
-    m_inboxSize += sizeof arrival + (frame ? frame->body.size() : 0);
+    m_inboxSize += SizeOf(arrival);
     m_inbox.push_back(std::move(arrival));
   }
 
@@ -154,7 +162,7 @@ class TcpLink final : public Link, public std::enable_shared_from_this<TcpLink> 
   const std::string m_host;
   const int m_port;
 
-  /// Guards the four below, which both threads use.
+  /// Guards the four below, which both threads use. What the main thread has taken counts until it is forgotten.
   std::mutex m_lock;
   Bytes m_outbox;
   std::deque<Arrival> m_inbox;

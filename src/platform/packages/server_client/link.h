@@ -26,8 +26,10 @@ class Link {
   /// The frame waits while the link is being opened or resumed. False when the link has ended, and a failure when too
   /// much is waiting already.
   virtual bool Send(Bytes frame) = 0;
-  /// All that has happened since the last call, in order.
+  /// All that has happened since the last call, in order. It counts as waiting until `Forget` is told of it.
   virtual std::deque<Arrival> TakeArrivals() = 0;
+  /// The arrival is done with, so the network may bring more in its place.
+  virtual void Forget(const Arrival& arrival) = 0;
   /// Returns at once, and nothing more arrives.
   virtual void Close() = 0;
 };

@@ -11,6 +11,40 @@ Container* Nested(const Value& value) {
   return nullptr;
 }
 
+std::size_t HeldBytes(const std::string& text) { return text.capacity() > 15 ? text.capacity() : 0; }
+
+template <class T>
+std::size_t HeldBytes(const std::vector<T>& values) {
+  if constexpr (std::same_as<T, bool>) {
+    return values.capacity() / 8;
+  } else {
+    std::size_t bytes = values.capacity() * sizeof(T);
+    if constexpr (std::same_as<T, std::string>) {
+      for (const std::string& text : values) bytes += HeldBytes(text);
+    }
+    return bytes;
+  }
+}
+
+std::size_t HeldBytes(const Value& value) {
+  return std::visit(
+      [](const auto& held) -> std::size_t {
+        using T = std::decay_t<decltype(held)>;
+        if constexpr (std::same_as<T, std::string>) {
+          return HeldBytes(held);
+        } else if constexpr (std::same_as<T, Text>) {
+          return HeldBytes(held.text);
+        } else if constexpr (std::same_as<T, Ref<WireObject>> || std::same_as<T, Ref<WireArray>>) {
+          return held ? sizeof(*held) + held->HeldBytes() : 0;
+        } else if constexpr (requires { held.capacity(); }) {
+          return HeldBytes(held);
+        } else {
+          return 0;
+        }
+      },
+      value);
+}
+
 void CheckString(std::string_view text, std::string_view role) {
   if (text.size() > kMaxStringSize) {
     Fail("a {} of {} bytes is too long for the wire: the limit is {}", role, text.size(), kMaxStringSize);
@@ -43,6 +77,12 @@ void Container::Admit(Value& value) {
   } else if (std::holds_alternative<Ref<WireObject>>(value) || std::holds_alternative<Ref<WireArray>>(value)) {
     value = {};
   }
+}
+
+std::size_t Container::HeldBytes() const {
+  std::size_t bytes = m_values.capacity() * sizeof(Value);
+  for (const Value& value : m_values) bytes += Wire::HeldBytes(value);
+  return bytes;
 }
 
 void Container::Lower(int level, const Container& holder) {
@@ -81,6 +121,8 @@ void WireObject::Append(std::string_view key, Value value) {
   m_keys.emplace_back(key);
   m_values.push_back(std::move(value));
 }
+
+std::size_t WireObject::HeldBytes() const { return Container::HeldBytes() + Wire::HeldBytes(m_keys); }
 
 void WireObject::Reserve(std::size_t count) {
   m_keys.reserve(count);

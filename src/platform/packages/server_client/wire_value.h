@@ -55,6 +55,10 @@ class Container : public Object {
   std::string Dump() const;
   std::string ToJson() const;
 
+  /// Of the values and all that is nested in them, found by walking them.
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
+
  protected:
   /// Checks a value that is about to go in. An empty `Ref` becomes null.
   void Admit(Value& value);
@@ -99,6 +103,8 @@ class WireObject : public Container {
   /// `Put` without the search. Of equal keys the last counts.
   void Append(std::string_view key, Value value);
   void Reserve(std::size_t count);
+
+  std::size_t HeldBytes() const override;
 
  private:
   std::vector<std::string> m_keys;

@@ -1,4 +1,4 @@
-#include "net/scripted_peer.h"
+#include "rig/scripted_peer.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
