@@ -111,6 +111,25 @@ TEST_F(GestureScrollRectTest, AScriptCanVetoAPosition) {
   EXPECT_EQ(Place(), "40 0 x1.00");
 }
 
+TEST_F(GestureScrollRectTest, AVetoKeepsContentWhereItWasGivenThoughAScriptMovesItAtOnce) {
+  const std::pair<const char*, const char*> moves[] = {
+      {"view:ScrollWithAnchoredPositon(50, 0)", "40 0 x1.00"},
+      {"view:ScrollWithInternal(50, 0)", "40 0 x1.00"},
+      {"view:SetScale(2)", "40 0 x2.00"},
+      {"view:ScrollToCenter(house.transform)", "40 0 x1.00"},
+      {"view:SceneShrink(0.75, 0.2)", "40 0 x0.75"},
+  };
+  for (const auto& [move, place] : moves) {
+    Lua("view.OnPositionChange = nil; view.content = nil");
+    map->SetLocalScale(Vector3(1));
+    map->SetAnchoredPosition({40, 0});
+    Step();
+    Lua(fmt::format("view.content = map.transform; view.OnPositionChange = function() return false end; {}", move));
+    Step(30);
+    EXPECT_EQ(Place(), place) << move;
+  }
+}
+
 TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
   Listen("OnScrollToCenter OnScrollToWorld");
   // The house is at (100, 50) on the map.

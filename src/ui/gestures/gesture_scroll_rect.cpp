@@ -117,6 +117,7 @@ void GestureScrollRect::RequestScale(float scale) {
 
 void GestureScrollRect::SetScale(float scale) {
   if (CheckScale(scale) == Scale()) return;
+  NoteContent();
   const Vector3 goal(scale);
   content->SetLocalScale(
       SmoothFake ? SmoothDamp(content->LocalScale(), goal, Velocity, SmoothTime, Time::Get().deltaTime) : goal);

@@ -28,6 +28,7 @@ Vector2 GestureScrollRect::ToContentLocalPosition(const Transform& transform) co
 }
 
 void GestureScrollRect::Place(Vector2 position) {
+  NoteContent();
   content->SetAnchoredPosition(Clamped(position, Scale()));
   m_zoomAnchor = Unscaled(content->AnchoredPosition(), m_beginScale);
 }
@@ -91,6 +92,7 @@ void GestureScrollRect::SceneBlowUp(float endScale, float seconds) {
 
 void GestureScrollRect::SceneShrink(float endScale, float seconds) {
   Log::Info("Start SceneShrink");
+  NoteContent();
   const auto zoom = [this, kept = content->AnchoredPosition()](float scale) {
     content->SetLocalScale(Vector3(scale));
     content->SetAnchoredPosition(Clamped(kept * scale, scale));
@@ -121,6 +123,7 @@ void GestureScrollRect::SceneShrinkWorld(float seconds, bool isZoomIn) {
 }
 
 Tween::Change& GestureScrollRect::Glide(Vector2 position, float seconds) {
+  NoteContent();
   return Tween::Property(*content, &LayoutRect::AnchoredPosition, &LayoutRect::SetAnchoredPosition, position, seconds)
       .SetEasing(Tween::Easing::Linear);
 }
