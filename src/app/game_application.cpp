@@ -23,7 +23,8 @@ STORED_TYPE(GameApplication);
 namespace {
 
 /// An update whose bundle manifest or main script cannot be read gives way to the content below it, so that the game
-/// still starts and its scripts can fetch the update again. The package's own faults end the start-up.
+/// still starts, or restarts after an update, and its scripts can fetch the update again. The package's own faults end
+/// the start-up.
 void StartScripts(LuaEngine& scripts) {
   for (;;) {
     try {
@@ -88,8 +89,7 @@ Engine::Routine GameApplication::SwitchLuaEngine() {
     Engine::World::Get().DestroyDue();
   }
   AssetsUtils::UnloadAll();
-  AssetsUtils::InitManifest();
-  LuaEngine::Instance().Init();
+  StartScripts(LuaEngine::Instance());
 }
 
 }  // namespace Zarn

@@ -6,6 +6,7 @@
 
 #include "content/apk_reader.h"
 #include "content/i18n_utils.h"
+#include "content/jobs/file_tree.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/open_file.h"
@@ -30,11 +31,11 @@ bool Exists(const std::string& fullPath) {
   return IsOnDisk(fullPath) ? Files::IsFile(fullPath) : ApkReader::Instance().Contains(fullPath);
 }
 
-/// Without a "/" at the end, which would make a link stand for its target.
-fs::path ExistingFolder(std::string dir) {
+/// The folder named itself, so that a link given as the folder stands for the link, not for its target.
+fs::path ExistingFolder(const std::string& dir) {
   if (!Files::IsFolder(dir)) Fail("there is no folder {}", dir);
-  while (dir.size() > 1 && dir.ends_with('/')) dir.pop_back();
-  return dir;
+  const std::string_view itself = NamedItself(dir);
+  return itself.empty() ? "/" : fs::path(itself);
 }
 
 void CopyOnDisk(const std::string& from, const std::string& to) {

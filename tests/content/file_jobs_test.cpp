@@ -167,9 +167,9 @@ TEST_F(FileJobsTest, DeletesUnderAFreeNameAndFollowsNoLink) {
 TEST_F(FileJobsTest, AFolderGivenAsALinkIsTheLinkAlone) {
   folder.Write("kept/c", "");
   folder.Write("from/a", "");
-  for (const char* job :
-       {"Zarn.FileDeleter.Create(root .. 'link/'):SyncHandleFile()",
-        "Zarn.FileDeleter.Create(root .. 'link'):AsynHandleFile()", "copy('from', 'link/', true):SyncHandleFile()"}) {
+  for (const char* job : {"Zarn.FileDeleter.Create(root .. 'link/'):SyncHandleFile()",
+                          "Zarn.FileDeleter.Create(root .. 'link/.'):AsynHandleFile()",
+                          "copy('from', 'link/./', true):SyncHandleFile()"}) {
     fs::create_directory_symlink(folder / "kept", folder / "link");
     Lua(job);
     StepUntil([&] { return !fs::exists(fs::symlink_status(folder / "linkTemp")); });

@@ -92,10 +92,10 @@ TEST_F(FileUtilsTest, DeletingNeverFollowsALink) {
   std::filesystem::create_directory_symlink(folder / "outside", folder / "data/cache/link");
   std::filesystem::create_directory_symlink(folder / "outside", folder / "data/link");
   Utils().CleanDirectory(folder / "data/cache");
-  for (const char* link : {"data/link", "data/link/"}) {
+  for (const char* link : {"data/link", "data/link/", "data/link/.", "data/link/./"}) {
     EXPECT_THAT(FailureOf([&] { Utils().CleanDirectory(folder / link); }), HasSubstr("is a link")) << link;
   }
-  Utils().DeleteDirectory(folder / "data/link/");
+  Utils().DeleteDirectory(folder / "data/link/.");
   EXPECT_TRUE(std::filesystem::is_empty(folder / "data/cache"));
   EXPECT_TRUE(Files::IsFile(precious));
   FailureOf([&] { Utils().DeleteDirectory(folder / "data/link"); });

@@ -173,6 +173,18 @@ TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
   EXPECT_EQ(log.Take("has been released"), 1) << "the former scripts' finish callback";
 }
 
+TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePackage) {
+  ASSERT_TRUE(Start());
+  Download("UpdateBackup", "manifest.txt", "version=121");
+  folder.Write("data/UpdateBackup/Lua/App/Main.lua", "function Main(");
+  Lua("origin = nil updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable() "
+      "updates:PostUpdateFinish()");
+  Step();
+  EXPECT_EQ(Eval("origin, updates.Final.Version, updates.FromWritable.Version"), "package 120 0");
+  EXPECT_EQ(log.Take("counts as version 0"), 1);
+  StepUntil([&] { return !Has("Update") && !Has("UpdateTemp"); });
+}
+
 TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   ASSERT_TRUE(Start());
   for (const char* name : {"Lua/a.lua", "Lua/b.lua"}) folder.Write(Files::Join("data/Update", name), "");

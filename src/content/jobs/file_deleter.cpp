@@ -21,7 +21,7 @@ bool FileDeleter::Open() {
 }
 
 OptionalText FileDeleter::MoveAside() const {
-  const std::string target(WithoutFinalSlashes(m_fileRawPath));
+  const std::string target(NamedItself(m_fileRawPath));
   // The system would cut a path at a zero byte, and every longer name with it.
   if (target.find('\0') != target.npos || !IsTaken(target)) return std::nullopt;
   std::string aside = target + "Temp";

@@ -11,10 +11,16 @@ Ref<Error> CheckSource(const std::string& path) {
   return Files::IsFile(path) || Files::IsFolder(path) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
 }
 
-std::string_view WithoutFinalSlashes(std::string_view path) { return path.substr(0, path.find_last_not_of('/') + 1); }
+std::string_view NamedItself(std::string_view path) {
+  for (;;) {
+    path = path.substr(0, path.find_last_not_of('/') + 1);
+    if (!path.ends_with("/.")) return path;
+    path.remove_suffix(1);
+  }
+}
 
 void DeleteTree(std::string_view path, const std::stop_token& stop) {
-  const fs::path top = WithoutFinalSlashes(path);
+  const fs::path top = NamedItself(path);
   if (fs::is_directory(fs::symlink_status(top))) {
     for (const auto& entry : fs::directory_iterator(top)) {
       DeleteTree(entry.path().native(), stop);
