@@ -11,7 +11,11 @@ Container* Nested(const Value& value) {
   return nullptr;
 }
 
-std::size_t HeldBytes(const std::string& text) { return text.capacity() > 15 ? text.capacity() : 0; }
+/// A short text lies inside the string itself, which its holder already counts.
+std::size_t HeldBytes(const std::string& text) {
+  static const std::size_t inside = std::string().capacity();
+  return text.capacity() > inside ? text.capacity() : 0;
+}
 
 template <class T>
 std::size_t HeldBytes(const std::vector<T>& values) {
