@@ -16,19 +16,19 @@ constexpr std::uint32_t kMatchLimit = 100'000;
 
 bool IsPlain(std::string_view entry) { return entry.find_first_of("\\^$.[|()?*+{") == entry.npos; }
 
-/// Whether an entry of the list may change what another one matches: by options that run on past it, by group numbers
-/// or names that run across entries, by quoting or verbs, or by asking where the last match ended or where this one
-/// starts. Anything doubtful counts, as then the list is only matched more slowly.
-bool ReachesAcross(std::string_view list) {
-  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-    const char letter = list[i], next = list[i + 1];
+/// Whether a branch of the list's expression may change what another one matches: by options that run on past it, by
+/// group numbers or names that run across branches, by quoting or verbs, or by asking where the last match ended or
+/// where this one starts. Anything doubtful counts, as then the list is only matched more slowly.
+bool ReachesAcross(std::string_view expression) {
+  for (std::size_t i = 0; i + 1 < expression.size(); ++i) {
+    const char letter = expression[i], next = expression[i + 1];
     if (letter == '\\') {
-      if (std::string_view("123456789gkQKG").find(next) != std::string_view::npos) return true;
+      if (std::string_view("123456789gkQEKG").find(next) != std::string_view::npos) return true;
       ++i;
     } else if (letter == '(' && next == '*') {
       return true;
     } else if (letter == '(' && next == '?') {
-      const std::string_view group = list.substr(i + 2);
+      const std::string_view group = expression.substr(i + 2);
       const bool keepsToItself = group.starts_with(':') || group.starts_with('=') || group.starts_with('!') ||
                                  group.starts_with('>') || group.starts_with("<=") || group.starts_with("<!");
       if (!keepsToItself) return true;
@@ -37,31 +37,73 @@ bool ReachesAcross(std::string_view list) {
   return false;
 }
 
-/// Up to the first comma outside brackets; with a bracket that never closes, up to the first of all.
-std::string_view FirstEntry(std::string_view list) {
+/// The length of the named class, such as "[:alpha:]", that opens `text` inside a class, or 0. The name runs to the
+/// first ":]"; a "]" or another "[:" before it means that the "[" is only a letter of the class.
+std::size_t NamedClass(std::string_view text) {
+  if (text.size() < 2 || std::string_view(":.=").find(text[1]) == std::string_view::npos) return 0;
+  const char close = text[1];
+  for (std::size_t i = 2; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\' && (text[i + 1] == ']' || text[i + 1] == '\\')) {
+      ++i;
+    } else if ((text[i] == '[' && text[i + 1] == close) || text[i] == ']') {
+      return 0;
+    } else if (text[i] == close && text[i + 1] == ']') {
+      return i + 2;
+    }
+  }
+  return 0;
+}
+
+/// The first branch of an expression: up to its first "|" outside brackets and groups. With a bracket or a group that
+/// never closes, the branches cannot be told apart: then up to the first "|" of all, and `closed` is false.
+std::string_view FirstBranch(std::string_view expression, bool& closed) {
   int depth = 0;
   bool inClass = false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const char letter = list[i];
-    const std::string_view rest = list.substr(i + 1);
+  for (std::size_t i = 0; i < expression.size(); ++i) {
+    const char letter = expression[i];
+    const std::string_view rest = expression.substr(i);
     if (letter == '\\') {
-      ++i;
+      // "\c" takes the character after it too, whatever that is.
+      i += rest.starts_with("\\c") ? 2 : 1;
     } else if (inClass) {
-      // The bracket of a named class such as [:alpha:] does not close the class.
-      const std::size_t named = letter == '[' && rest.starts_with(':') ? rest.find(":]") : rest.npos;
-      if (named != rest.npos && rest.find(']') > named) i += named + 2;
+      i += std::max<std::size_t>(letter == '[' ? NamedClass(rest) : 0, 1) - 1;
       inClass = letter != ']';
     } else if (letter == '[') {
       // A closing bracket first in the class, or right after its caret, is one of its letters.
-      i += rest.starts_with(']') ? 1 : rest.starts_with("^]") ? 2 : 0;
+      i += rest.starts_with("[]") ? 1 : rest.starts_with("[^]") ? 2 : 0;
       inClass = true;
-    } else if (letter == ',' && depth <= 0) {
-      return list.substr(0, i);
+    } else if (letter == '|' && depth <= 0) {
+      return expression.substr(0, i);
     } else {
       depth += (letter == '(') - (letter == ')');
     }
   }
-  return depth > 0 || inClass ? list.substr(0, list.find(',')) : list;
+  closed = depth <= 0 && !inClass;
+  return closed ? expression : expression.substr(0, expression.find('|'));
+}
+
+/// Whether the text is UTF-8 throughout: no stray or missing continuation byte, no overlong form, surrogate or value
+/// past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || text.size() - i < length) return false;
+    // The second byte's range is what rules out the overlong forms, the surrogates and what lies past U+10FFFF.
+    const int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    const auto second = static_cast<std::uint8_t>(text[i + 1]);
+    if (second < low || second > high) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      if ((static_cast<std::uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
 }
 
 std::uint64_t Edge(int node, char byte) {
@@ -78,11 +120,15 @@ std::string Reason(int error) {
 
 class WordList::Pattern {
  public:
-  Pattern(std::string_view source, int entry) : m_source(source), m_entry(entry) {
+  /// `often` asks for machine code, for a pattern that all of each text goes through.
+  Pattern(std::string_view source, int entry, std::uint32_t options, bool often = false)
+      : m_source(source), m_entry(entry) {
     PCRE2_SIZE offset = 0;
     m_code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(),
-                               PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C, &m_error,
-                               &offset, nullptr));
+                               PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C | options,
+                               &m_error, &offset, nullptr));
+    // Where no machine code can be made, matching falls back to the interpreter by itself.
+    if (m_code && often) pcre2_jit_compile(m_code.get(), PCRE2_JIT_COMPLETE);
     pcre2_set_match_limit(m_limits.get(), kMatchLimit);
   }
 
@@ -90,9 +136,21 @@ class WordList::Pattern {
   /// Why it does not compile.
   std::string Error() const { return Reason(m_error); }
 
-  Match Find(std::string_view text, std::size_t from) const {
-    const int result = pcre2_match(m_code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), from,
-                                   PCRE2_NOTEMPTY, m_found.get(), m_limits.get());
+  /// Whether PCRE2 tries it only at the start of the text or of a line, as it does with a leading ".*".
+  bool StartsLines() const {
+    std::uint32_t type = 0;
+    pcre2_pattern_info(m_code.get(), PCRE2_INFO_FIRSTCODETYPE, &type);
+    return type == 2;
+  }
+
+  /// `machineCode` allows the machine code where there is some; PCRE2's interpreter is the reference.
+  Match Find(std::string_view text, std::size_t from, bool machineCode) const {
+    const auto match = [&](std::uint32_t options) {
+      return pcre2_match(m_code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), from,
+                         PCRE2_NOTEMPTY | options, m_found.get(), m_limits.get());
+    };
+    int result = match(machineCode ? 0 : PCRE2_NO_JIT);
+    if (result == PCRE2_ERROR_JIT_STACKLIMIT) result = match(PCRE2_NO_JIT);
     if (result < PCRE2_ERROR_NOMATCH)
       Log::Warning("the word list's entry \"{}\" gave up: {}", m_source, Reason(result));
     if (result < 0) return {};
@@ -116,32 +174,58 @@ class WordList::Pattern {
 };
 
 WordList::WordList(std::string_view list) {
-  const auto asAlternation = [](std::string_view entries) {
-    return ReplaceAll(ReplaceAll(entries, ",,", ","), ",", "|");
-  };
   while (list.ends_with('\n') || list.ends_with('\r')) list.remove_suffix(1);
-  if (ReachesAcross(list)) {
-    Pattern whole(asAlternation(list), 0);
-    if (whole.IsValid()) {
-      m_patterns.push_back(std::move(whole));
-      return;
-    }
+  const std::string expression = ReplaceAll(ReplaceAll(list, ",,", ","), ",", "|");
+  const bool reachesAcross = ReachesAcross(expression);
+  if (!reachesAcross && AddBranches(expression, false)) return;
+  Pattern whole(expression, 0, 0, true);
+  Clear();
+  if (whole.IsValid()) {
+    m_patterns.push_back(std::move(whole));
+    return;
+  }
+  if (reachesAcross) {
     Log::Warning("the word list does not compile as one expression, so its entries are matched one by one: {}",
                  whole.Error());
   }
-  for (int entry = 0; !list.empty(); ++entry) {
-    const std::string_view written = FirstEntry(list);
-    const std::string word = asAlternation(written);
-    list.remove_prefix(std::min(written.size() + 1, list.size()));
-    if (word.empty()) continue;
-    if (IsPlain(word)) {
-      AddWord(word, entry);
-    } else if (Pattern pattern(word, entry); pattern.IsValid()) {
-      m_patterns.push_back(std::move(pattern));
-    } else {
-      Log::Warning("the word list's entry \"{}\" is skipped: {}", word, pattern.Error());
+  AddBranches(expression, true);
+}
+
+bool WordList::AddBranches(std::string_view expression, bool skipFaults) {
+  bool startsLines = false;
+  std::string_view rest = expression;
+  for (int entry = 0; !rest.empty(); ++entry) {
+    bool closed = true;
+    const std::string_view branch = FirstBranch(rest, closed);
+    rest.remove_prefix(std::min(branch.size() + 1, rest.size()));
+    if (!closed && !skipFaults) return false;
+    if (branch.empty()) continue;
+    if (IsPlain(branch)) {
+      AddWord(branch, entry);
+      continue;
     }
+    Pattern pattern(branch, entry, 0);
+    if (!pattern.IsValid()) {
+      if (!skipFaults) return false;
+      Log::Warning("the word list's entry \"{}\" is skipped: {}", branch, pattern.Error());
+      continue;
+    }
+    // PCRE2 tries a pattern that starts with ".*" only where lines start. Alone, a branch is tried everywhere, as it
+    // is among others that do not start so; it makes a difference after a byte that is not UTF-8, which ends the
+    // reach of ".*".
+    if (pattern.StartsLines()) {
+      startsLines = true;
+      pattern = Pattern(branch, entry, PCRE2_NO_DOTSTAR_ANCHOR);
+    }
+    m_patterns.push_back(std::move(pattern));
   }
+  return skipFaults || !startsLines || !Pattern(expression, 0, 0).StartsLines();
+}
+
+void WordList::Clear() {
+  m_edges.clear();
+  m_entryAt = {kNoEntry};
+  m_patterns.clear();
 }
 
 WordList::~WordList() = default;
@@ -175,8 +259,11 @@ std::string WordList::Mask(std::string_view text) const {
   if (text.empty()) return {};
   // The next match of each pattern, and last that of the trie. One is sought anew only when a mask has passed its
   // start.
+  // PCRE2's machine code and its interpreter differ on where "\\z" finds the end of a piece of a text that is not
+  // UTF-8, and the interpreter is the reference.
+  const bool machineCode = !m_patterns.empty() && IsUtf8(text);
   const auto find = [&](std::size_t source, std::size_t from) {
-    return source < m_patterns.size() ? m_patterns[source].Find(text, from) : FindWord(text, from);
+    return source < m_patterns.size() ? m_patterns[source].Find(text, from, machineCode) : FindWord(text, from);
   };
   std::vector<Match> next(m_patterns.size() + 1);
   for (std::size_t source = 0; source < next.size(); ++source) next[source] = find(source, 0);

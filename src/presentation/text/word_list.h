@@ -12,7 +12,7 @@ namespace Zarn {
 /// Words to be masked, each a regular expression. It finds what their alternation would (the leftmost match, and there
 /// the earliest entry), but plain words go into a trie, so that their number does not matter. A list whose entries
 /// reach into one another (an inline option, a back-reference, a named group and the like) is matched as that one
-/// alternation.
+/// alternation, compiled to machine code where the platform allows.
 class WordList {
  public:
   /// `list` has commas between its entries; one within brackets stands for "|". Empty entries are dropped, and a
@@ -32,6 +32,10 @@ class WordList {
     int entry = kNoEntry;
   };
 
+  /// Splits the list's expression into its branches. Unless `skipFaults`, it gives up (false) where the branches
+  /// alone would not match as they do together; otherwise it skips, with a warning, those that do not compile.
+  bool AddBranches(std::string_view expression, bool skipFaults);
+  void Clear();
   void AddWord(std::string_view word, int entry);
   Match FindWord(std::string_view text, std::size_t from) const;
 
