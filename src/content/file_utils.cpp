@@ -33,9 +33,9 @@ bool Exists(const std::string& fullPath) {
 
 /// The folder named itself, so that a link given as the folder stands for the link, not for its target.
 fs::path ExistingFolder(const std::string& dir) {
-  if (!Files::IsFolder(dir)) Fail("there is no folder {}", dir);
-  const std::string_view itself = NamedItself(dir);
-  return itself.empty() ? "/" : fs::path(itself);
+  std::string itself = NamedItself(dir);
+  if (!Files::IsFolder(itself)) Fail("there is no folder {}", dir);
+  return itself;
 }
 
 void CopyOnDisk(const std::string& from, const std::string& to) {

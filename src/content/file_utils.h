@@ -45,8 +45,9 @@ class FileUtils : public Object {
   std::string GetWritablePath() const;
   bool IsDirectoryExists(const std::string& dir) const;
   void CreateDirectory(const std::string& path) const;
-  /// Neither follows a link, and each is a failure when there is no such folder. `DeleteDirectory` of a link deletes
-  /// the link, and `CleanDirectory` of one is a failure.
+  /// Neither follows a link, and each is a failure when there is no such folder. A path is read as it is written, so
+  /// "lnk/sub/.." is the link "lnk" and "lnk/.." the folder that holds it. `DeleteDirectory` of a link deletes the
+  /// link, and `CleanDirectory` of one is a failure.
   void CleanDirectory(const std::string& dir) const;
   void DeleteDirectory(const std::string& dir) const;
   /// A failure when `newName` exists.

@@ -11,12 +11,11 @@ Ref<Error> CheckSource(const std::string& path) {
   return Files::IsFile(path) || Files::IsFolder(path) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
 }
 
-std::string_view NamedItself(std::string_view path) {
-  for (;;) {
-    path = path.substr(0, path.find_last_not_of('/') + 1);
-    if (!path.ends_with("/.")) return path;
-    path.remove_suffix(1);
-  }
+std::string NamedItself(std::string_view path) {
+  if (path.empty()) return {};
+  std::string named = fs::absolute(path).lexically_normal();
+  if (named.size() > 1 && named.ends_with('/')) named.pop_back();
+  return named;
 }
 
 void DeleteTree(std::string_view path, const std::stop_token& stop) {
