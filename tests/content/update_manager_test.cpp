@@ -185,6 +185,60 @@ TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePacka
   StepUntil([&] { return !Has("Update") && !Has("UpdateTemp"); });
 }
 
+TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStartAndRestart) {
+  // The package's Main promotes a backup that waits under another name, and restarts on it.
+  Write("assets/Lua/App/Util.lua", "return 'package'");
+  Write("assets/Lua/App/Main.lua", R"(local origin = require('App.Util')
+    function Main()
+      local updates, files = Zarn.UpdateManager.Instance, Zarn.FileUtils.Instance
+      print('Main on ' .. origin .. ' ' .. tostring(updates.IsFromLastUpdate))
+      local waiting = updates:PathFromBackup('manifest.txt')
+      if not updates.IsFromLastUpdate and files:IsFileExists(waiting .. '.new') then
+        files:Rename(waiting .. '.new', waiting)
+        updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable()
+        updates:PostUpdateFinish()
+      end
+    end)");
+  Pack();
+  const auto run = [&] {
+    return RunCommand(fmt::format("{} --headless --fixed-time --frames 4 --data {} {}", ProgramPath("zarn-host"),
+                                  options.dataFolder, options.packagePath));
+  };
+  const std::string setAside = fmt::format("The update {} counts as version 0", folder / "data/Update");
+  const struct {
+    const char *file, *content, *reason;
+  } faults[] = {{"Lua/App/Main.lua", "", "App/Main.lua defines no global function Main"},
+                {"Lua/App/Main.lua", "error('the update fails')", "the update fails"},
+                {"Lua/App/Main.lua", "require('App.Gone') function Main() end", "module 'App.Gone' not found"},
+                {"Lua/App/Util.lua", "return {", "App/Util.lua:1:"},
+                {"Lua/App/Util.lua", "error('its module fails')", "its module fails"}};
+  for (const auto& [file, content, reason] : faults) {
+    for (const bool restart : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} holding \"{}\", {}", file, content, restart ? "at a restart" : "at a start"));
+      std::filesystem::remove_all(options.dataFolder);
+      const std::string update = restart ? "data/UpdateBackup/" : "data/Update/";
+      folder.Write(update + (restart ? "manifest.txt.new" : "manifest.txt"), "version=121");
+      folder.Write(update + file, content);
+      const CommandResult first = run();
+      EXPECT_EQ(first.status, 0) << first.output;
+      EXPECT_THAT(first.output, AllOf(HasSubstr(setAside), HasSubstr(reason),
+                                      HasSubstr(restart ? "Main on package true" : "Main on package false")));
+      EXPECT_FALSE(Has("Update"));
+      const CommandResult second = run();
+      EXPECT_EQ(second.status, 0) << second.output;
+      EXPECT_THAT(second.output, AllOf(HasSubstr("Main on package false"), Not(HasSubstr("counts as version 0"))));
+    }
+  }
+
+  // A failure inside Main may come of anything that Main touches, so it stays the game's own.
+  folder.Write("data/Update/manifest.txt", "version=121");
+  folder.Write("data/Update/Lua/App/Main.lua", "function Main() error('Main fails') end");
+  const CommandResult failed = run();
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.output, AllOf(HasSubstr("Main fails"), Not(HasSubstr("counts as version 0"))));
+  EXPECT_TRUE(Has("Update/Lua/App/Main.lua"));
+}
+
 TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   ASSERT_TRUE(Start());
   for (const char* name : {"Lua/a.lua", "Lua/b.lua"}) folder.Write(Files::Join("data/Update", name), "");
