@@ -25,7 +25,8 @@ class FileUtils : public Object {
 
   static FileUtils& Instance();
 
-  /// Empty when the file is absent. A hit is remembered until `PurgeCachedEntries`, or until the file is deleted.
+  /// Empty when the file is absent. A file that the user may not reach on disk is present, and reading it fails. A hit
+  /// is remembered until `PurgeCachedEntries`, or until the file is deleted.
   std::string FullPathForFilename(const OptionalText& path);
   bool IsFileExists(const OptionalText& path) { return !FullPathForFilename(path).empty(); }
   /// Nothing when the file is absent.

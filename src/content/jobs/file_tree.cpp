@@ -18,15 +18,27 @@ std::string NamedItself(std::string_view path) {
   return named;
 }
 
-void DeleteTree(std::string_view path, const std::stop_token& stop) {
-  const fs::path top = NamedItself(path);
+namespace {
+
+void DeleteBelow(const fs::path& top, const std::stop_token& stop) {
   if (fs::is_directory(fs::symlink_status(top))) {
     for (const auto& entry : fs::directory_iterator(top)) {
-      DeleteTree(entry.path().native(), stop);
+      DeleteBelow(entry.path(), stop);
       if (stop.stop_requested()) return;
     }
   }
   fs::remove(top);
+}
+
+}  // namespace
+
+void DeleteTree(std::string_view path, const std::stop_token& stop) {
+  const std::string top = NamedItself(path);
+  try {
+    DeleteBelow(top, stop);
+  } catch (const fs::filesystem_error& error) {
+    Fail("cannot delete {}: {} ({})", top, error.code().message(), error.path1().native());
+  }
 }
 
 std::vector<std::string> FilesBelow(const std::string& folder) {

@@ -20,7 +20,8 @@ Ref<Error> CheckSource(const std::string& path);
 /// "lnk/sub/.." for the parent of the folder behind the link "lnk", and "lnk/." for that folder; this gives "lnk".
 std::string NamedItself(std::string_view path);
 
-/// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest.
+/// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest. A failure
+/// names the file or folder that could not be opened or removed.
 void DeleteTree(std::string_view path, const std::stop_token& stop);
 
 /// The paths, relative to `folder` and sorted, of its files at any depth. Links to folders are not followed.
