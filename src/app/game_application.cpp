@@ -22,9 +22,9 @@ STORED_TYPE(GameApplication);
 
 namespace {
 
-/// An update whose bundle manifest or main script cannot be read gives way to the content below it, so that the game
-/// still starts, or restarts after an update, and its scripts can fetch the update again. The package's own faults end
-/// the start-up.
+/// An update whose bundle manifest cannot be read, or whose scripts fail before "Main" is called, gives way to the
+/// content below it, so that the game still starts, or restarts after an update, and its scripts can fetch the update
+/// again. The package's own faults end the start-up.
 void StartScripts(LuaEngine& scripts) {
   for (;;) {
     try {
@@ -34,6 +34,7 @@ void StartScripts(LuaEngine& scripts) {
     } catch (const FaultyFile& fault) {
       if (!UpdateManager::Instance().SetAside(fault.fullPath, fault.what())) throw;
       AssetsUtils::UnloadAll();
+      Lang::Unload();
     }
   }
 }

@@ -19,19 +19,13 @@ namespace {
 
 constexpr const char* kMainScript = "App/Main.lua";
 
-/// Compiled before anything else, so that a main script that cannot be read leaves nothing to undo.
+/// Compiled before anything else, so that a main script that cannot be read costs nothing more.
 Bridge::Function CompileMainScript(Bridge::State& state) {
   Bridge::Function chunk;
-  try {
-    state.Protect([&](lua_State* L) {
-      if (!state.LoadFile(L, kMainScript)) Fail("cannot find the script {}", kMainScript);
-      chunk = Bridge::Function(L, -1);
-    });
-  } catch (const Failure& failure) {
-    const std::string found = FileUtils::Instance().FullPathForFilename(LuaFileLoader().FindFile(kMainScript));
-    if (found.empty()) throw;
-    throw FaultyFile(found, failure.what());
-  }
+  state.Protect([&](lua_State* L) {
+    if (!state.LoadFile(L, kMainScript)) Fail("cannot find the script {}", kMainScript);
+    chunk = Bridge::Function(L, -1);
+  });
   return chunk;
 }
 
@@ -45,29 +39,49 @@ void LuaEngine::PurgeInstance() {
 }
 
 void LuaEngine::Init() {
+  auto loader = std::make_unique<LuaFileLoader>();
+  const LuaFileLoader& scripts = *loader;
   // Held here too, because a script can tear its own host down.
-  const auto state = New<Bridge::State>(std::make_unique<LuaFileLoader>());
-  const Bridge::Function mainScript = CompileMainScript(*state);
-  m_state = state;
-  Bridge::OpenScriptModules(*state);
-  LuaBinder::Bind(*state);
-  DelegateFactory::Init(*state);
-  m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
-  RunMainScript(mainScript);
+  const auto state = New<Bridge::State>(std::move(loader));
+  Stopwatch stopwatch;
+  Bridge::Function main;
+  try {
+    const Bridge::Function mainScript = CompileMainScript(*state);
+    m_state = state;
+    Bridge::OpenScriptModules(*state);
+    LuaBinder::Bind(*state);
+    DelegateFactory::Init(*state);
+    m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
+    stopwatch = {};
+    main = RunMainScript(mainScript);
+  } catch (const Failure& failure) {
+    // Of an update's scripts, the last one read is the likeliest to blame, and it stands for its update.
+    const std::string culprit = scripts.LastDownloaded();
+    Abandon();
+    if (culprit.empty()) throw;
+    throw FaultyFile(culprit, failure.what());
+  }
+  main.Call();
+  Log::Info("Lua Engine start main cost: {}", static_cast<float>(stopwatch.Seconds()));
   m_sceneListener = {this, &LuaEngine::OnSceneLoaded};
   Engine::Scenes::Get().loaded += m_sceneListener;
 }
 
-void LuaEngine::RunMainScript(const Bridge::Function& mainScript) {
-  const Stopwatch stopwatch;
+Bridge::Function LuaEngine::RunMainScript(const Bridge::Function& mainScript) {
   const Ref<Bridge::State> state = m_state;
   mainScript.Call();
   m_levelLoaded = state->GetFunction("OnLevelWasLoaded");
   m_applicationPause = state->GetFunction("OnApplicationPause");
-  const Bridge::Function main = state->FindFunction("Main");
+  Bridge::Function main = state->FindFunction("Main");
   if (!main) Fail("{} defines no global function Main", kMainScript);
-  main.Call();
-  Log::Info("Lua Engine start main cost: {}", static_cast<float>(stopwatch.Seconds()));
+  return main;
+}
+
+void LuaEngine::Abandon() {
+  m_levelLoaded = {};
+  m_applicationPause = {};
+  Engine::DestroyImmediate(m_looper.Get());
+  if (const Ref<Bridge::State> state = std::exchange(m_state, nullptr)) state->Close();
 }
 
 void LuaEngine::CallFunction(const std::string& name, const std::vector<std::string>& args) {

@@ -22,14 +22,19 @@ class LuaEngine : public Engine::Component {
   /// Forgets the host at once; it is torn down before the end of the frame.
   static void PurgeInstance();
 
-  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". A main script that
-  /// is found but cannot be compiled or read is a `FaultyFile`, which leaves this host as it was.
+  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". Any failure before
+  /// "Main" is called leaves this host as it was, without an interpreter; when a script of the writable folder had
+  /// been read by then, it is a `FaultyFile` of the last such script, so that start-up can do without its update. A
+  /// failure inside "Main" is the game's own.
   void Init();
   /// Calls a global function, if there is one, with `args` as one array.
   void CallFunction(const std::string& name, const std::vector<std::string>& args);
 
  private:
-  void RunMainScript(const Bridge::Function& mainScript);
+  /// Runs the main chunk and gives its "Main".
+  Bridge::Function RunMainScript(const Bridge::Function& mainScript);
+  /// Undoes what `Init` did before "Main" was called.
+  void Abandon();
   void OnSceneLoaded(int buildIndex);
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { TearDown(); }

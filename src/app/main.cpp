@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "app/launch.h"
+#include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -97,12 +102,18 @@ void QuitOnStopSignals() {
   }
 }
 
+/// A game that cannot write its folder would run on, but keep nothing and never install an update.
+void OpenDataFolder(const std::string& folder) {
+  Files::CreateFolder(folder);
+  if (access(folder.c_str(), W_OK | X_OK) != 0) Fail("cannot write in the folder {}: {}", folder, std::strerror(errno));
+}
+
 int Play(const Arguments& arguments) {
   Engine::LaunchOptions launch = arguments.launch;
   const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
   if (launch.dataFolder.empty()) launch.dataFolder = Files::Join(UserDataFolder(), settings.identifier);
   for (std::string* path : {&launch.packagePath, &launch.dataFolder, &launch.expansionPath}) *path = Absolute(*path);
-  Files::CreateFolder(launch.dataFolder);
+  OpenDataFolder(launch.dataFolder);
 
   Engine::Application application(launch, settings);
   Engine::Service<Engine::Display>();

@@ -27,15 +27,22 @@ bool IsOnDisk(const std::string& fullPath) {
   return fullPath.starts_with(Options().dataFolder) && !fullPath.starts_with(ApkReader::Instance().AssetsPath() + "/");
 }
 
+/// A file behind a folder that the user may not open is there all the same: reading it fails, where taking the next
+/// root's file in its place would mix an update with the package.
+bool IsFileOnDisk(const std::string& fullPath) {
+  std::error_code error;
+  return fs::is_regular_file(fs::status(fullPath, error)) || error == std::errc::permission_denied;
+}
+
 bool Exists(const std::string& fullPath) {
-  return IsOnDisk(fullPath) ? Files::IsFile(fullPath) : ApkReader::Instance().Contains(fullPath);
+  return IsOnDisk(fullPath) ? IsFileOnDisk(fullPath) : ApkReader::Instance().Contains(fullPath);
 }
 
 /// The folder named itself, so that a link given as the folder stands for the link, not for its target.
 fs::path ExistingFolder(const std::string& dir) {
-  if (!Files::IsFolder(dir)) Fail("there is no folder {}", dir);
-  const std::string_view itself = NamedItself(dir);
-  return itself.empty() ? "/" : fs::path(itself);
+  std::string itself = NamedItself(dir);
+  if (!Files::IsFolder(itself)) Fail("there is no folder {}", dir);
+  return itself;
 }
 
 void CopyOnDisk(const std::string& from, const std::string& to) {
@@ -70,7 +77,7 @@ std::string FileUtils::FullPathForFilename(const OptionalText& path) {
   if (!path) return {};
   const std::string key = ReplaceAll(*path, "\\", "/");
   if (const auto cached = m_cachedEntries.find(key); cached != m_cachedEntries.end()) {
-    if (!IsOnDisk(cached->second) || Files::IsFile(cached->second)) return cached->second;
+    if (!IsOnDisk(cached->second) || IsFileOnDisk(cached->second)) return cached->second;
     m_cachedEntries.erase(cached);
   }
   if (key.starts_with('/') || Contains(key, ApkReader::Instance().AssetsPath())) {

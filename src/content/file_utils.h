@@ -25,7 +25,8 @@ class FileUtils : public Object {
 
   static FileUtils& Instance();
 
-  /// Empty when the file is absent. A hit is remembered until `PurgeCachedEntries`, or until the file is deleted.
+  /// Empty when the file is absent. A file that the user may not reach on disk is present, and reading it fails. A hit
+  /// is remembered until `PurgeCachedEntries`, or until the file is deleted.
   std::string FullPathForFilename(const OptionalText& path);
   bool IsFileExists(const OptionalText& path) { return !FullPathForFilename(path).empty(); }
   /// Nothing when the file is absent.
@@ -45,8 +46,9 @@ class FileUtils : public Object {
   std::string GetWritablePath() const;
   bool IsDirectoryExists(const std::string& dir) const;
   void CreateDirectory(const std::string& path) const;
-  /// Neither follows a link, and each is a failure when there is no such folder. `DeleteDirectory` of a link deletes
-  /// the link, and `CleanDirectory` of one is a failure.
+  /// Neither follows a link, and each is a failure when there is no such folder. A path is read as it is written, so
+  /// "lnk/sub/.." is the link "lnk" and "lnk/.." the folder that holds it. `DeleteDirectory` of a link deletes the
+  /// link, and `CleanDirectory` of one is a failure.
   void CleanDirectory(const std::string& dir) const;
   void DeleteDirectory(const std::string& dir) const;
   /// A failure when `newName` exists.

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include "app/game_application.h"
 #include "app/lua_engine.h"
@@ -133,6 +134,28 @@ TEST_F(StartUpTest, TheProgramsStatusTellsHowItEnded) {
     const auto result = RunHost(package);
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, AllOf(HasSubstr(named), clean));
+  }
+}
+
+TEST_F(StartUpTest, ADataFolderThatCannotBeWrittenEndsTheStart) {
+  std::string whyNot;
+  const std::optional<KeptOutUser> player = KeptOutUser::Find(whyNot);
+  if (!player) GTEST_SKIP() << whyNot;
+  Pack();
+  player->Own(folder.Path());
+  namespace fs = std::filesystem;
+  fs::permissions(options.dataFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  ASSERT_FALSE(player->Can("-w " + options.dataFolder)) << "the player must not write the data folder";
+  const struct {
+    std::string data, message;
+  } cases[] = {{options.dataFolder, "cannot write in the folder " + options.dataFolder + ": Permission denied"},
+               {options.dataFolder + "/game", "cannot create the folder " + options.dataFolder + "/game"}};
+  for (const auto& [data, message] : cases) {
+    const auto result = RunCommand(fmt::format("{} {} --headless --frames 1 --data {} {}", player->prefix,
+                                               ProgramPath("zarn-host"), data, options.packagePath));
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(message));
   }
 }
 

@@ -179,6 +179,55 @@ TEST_F(FileJobsTest, AFolderGivenAsALinkIsTheLinkAlone) {
   }
 }
 
+TEST_F(FileJobsTest, APathThroughALinkAndUpIsReadAsItIsWritten) {
+  // "w/lnk" points at "outer/inner"; the system takes "w/lnk/sub/.." for "outer/inner", and "w/lnk/.." for "outer".
+  folder.Write("from/a", "");
+  const auto rebuild = [&] {
+    fs::remove_all(folder / "w");
+    for (const char* name : {"outer/sibling", "outer/inner/precious", "outer/inner/sub/kept", "w/other"})
+      folder.Write(name, "");
+    fs::create_directory_symlink(folder / "outer/inner", folder / "w/lnk");
+  };
+  const auto describe = [&] {
+    if (!fs::exists(fs::symlink_status(folder / "w"))) return std::string("gone");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "w"))
+      names.push_back(entry.path().lexically_relative(folder / "w").native() + (entry.is_symlink() ? "@" : ""));
+    std::ranges::sort(names);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return text;
+  };
+  const struct {
+    const char* operation;
+    const char *onTheLink, *onTheFolder;
+  } operations[] = {{"Zarn.FileUtils.Instance:CleanDirectory({})", "lnk@ other", ""},
+                    {"Zarn.FileUtils.Instance:DeleteDirectory({})", "other", "gone"},
+                    {"Zarn.FileDeleter.Create({}):SyncHandleFile()", "other", "gone"},
+                    {"job = Zarn.FileCoper.Create(root .. 'from', {}) job.CleanDest = true job:SyncHandleFile()",
+                     "lnk lnk/a other", "a"}};
+  struct WorkingFolder {
+    explicit WorkingFolder(const std::string& path) { fs::current_path(path); }
+    ~WorkingFolder() { fs::current_path(before); }
+    const fs::path before = fs::current_path();
+  } working(folder.Path());
+  for (const auto& [operation, onTheLink, onTheFolder] : operations) {
+    for (const std::string& path : {folder / "w/lnk/sub/..", folder / "w/lnk/./sub/..", std::string("w/lnk/sub/../"),
+                                    folder / "w/lnk/..", std::string("w/lnk/../")}) {
+      rebuild();
+      const bool namesTheLink = !path.ends_with("lnk/..") && !path.ends_with("lnk/../");
+      const std::string script = fmt::format(fmt::runtime(operation), "'" + path + "'");
+      if (Contains(operation, "CleanDirectory") && namesTheLink) {
+        EXPECT_THAT(LuaError(script), HasSubstr("is a link")) << script;
+      } else {
+        Lua(script);
+      }
+      EXPECT_EQ(describe(), namesTheLink ? onTheLink : onTheFolder) << script;
+      EXPECT_EQ(Listing("outer"), "inner/precious inner/sub/kept sibling") << script;
+    }
+  }
+}
+
 TEST_F(FileJobsTest, ScriptsMayCloseAJobOrQuitWhileItRuns) {
   std::vector<std::string> names;
   for (int i = 0; i < 300; ++i) names.push_back(std::to_string(i));

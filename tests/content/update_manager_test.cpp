@@ -146,6 +146,54 @@ TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
   EXPECT_TRUE(Has("UpdateBackup/part") && Has("Temp/part") && Has("Update/manifest.txt") && Files::IsFile(precious));
 }
 
+TEST_F(UpdateManagerTest, TheSweepTakesWhatTheDeletionOfAFolderOfTheHostLeftAndNothingElse) {
+  const std::vector<std::string> leftovers = {"UpdateTemp",           "ZipUpdateTempTemp", "UpdateBackupTemp",
+                                              "UpdateBackupTempTemp", "TempTemp",          "TempTempTemp"};
+  const std::vector<std::string> kept = {"UpdateBackup", "Temp", "Tempo", "TempTempo", "MyTemp", "UpdateBackupTem"};
+  for (const auto& names : {leftovers, kept}) {
+    for (const std::string& name : names) folder.Write("data/" + name + "/a", "");
+  }
+  ASSERT_TRUE(Start());
+  StepUntil([&] { return std::ranges::none_of(leftovers, [&](const std::string& name) { return Has(name); }); });
+  for (const std::string& name : kept) EXPECT_TRUE(Has(name + "/a")) << name;
+}
+
+TEST_F(UpdateManagerTest, AnUpdateFolderThatThePlayerMayNotOpenIsSetAside) {
+  std::string whyNot;
+  const std::optional<KeptOutUser> player = KeptOutUser::Find(whyNot);
+  if (!player) GTEST_SKIP() << whyNot;
+  Write("assets/Lua/Other/Util.lua", "return 'packaged'");
+  Write("assets/Lua/App/Main.lua",
+        "local util = require('Other.Util') function Main() print('the package with ' .. util) end");
+  Pack();
+  folder.Write("data/Update/manifest.txt", "version=121");
+  folder.Write("data/Update/Lua/Other/Util.lua", "return 'updated'");
+  const std::string main = folder.Write("data/Update/Lua/App/Main.lua", "function Main() print('the update') end");
+  player->Own(folder.Path());
+  std::filesystem::permissions(folder / "data/Update/Lua/App", std::filesystem::perms::none);
+  ASSERT_FALSE(player->Can("-r " + main)) << "the player must not reach the update's main script";
+
+  const auto run = [&] {
+    return RunCommand(fmt::format("{} {} --headless --frames 20 --data {} {}", player->prefix, ProgramPath("zarn-host"),
+                                  options.dataFolder, options.packagePath));
+  };
+  const CommandResult first = run();
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_THAT(first.output, AllOf(HasSubstr("the package with packaged"), HasSubstr("Permission denied"),
+                                  HasSubstr(fmt::format("The update {} counts as version 0", folder / "data/Update"))));
+  // Nor may the player delete it, and each later start says where that failed.
+  const std::string aside = folder / "data/UpdateTemp";
+  const CommandResult second = run();
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_THAT(second.output,
+              AllOf(HasSubstr("the package with packaged"), Not(HasSubstr("counts as version 0")),
+                    HasSubstr(fmt::format("The sweep of what former deletions left failed: cannot delete {}", aside)),
+                    HasSubstr(aside + "/Lua/App")));
+  std::error_code gone;
+  for (const std::string& update : {aside, folder / "data/Update"})
+    std::filesystem::permissions(update + "/Lua/App", std::filesystem::perms::owner_all, gone);
+}
+
 TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
   ScriptedServer server;
   server.Reply("200 OK", {"Content-Length: 4"}, "ha", ScriptedServer::Then::Stall);
@@ -183,6 +231,60 @@ TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePacka
   EXPECT_EQ(Eval("origin, updates.Final.Version, updates.FromWritable.Version"), "package 120 0");
   EXPECT_EQ(log.Take("counts as version 0"), 1);
   StepUntil([&] { return !Has("Update") && !Has("UpdateTemp"); });
+}
+
+TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStartAndRestart) {
+  // The package's Main promotes a backup that waits under another name, and restarts on it.
+  Write("assets/Lua/App/Util.lua", "return 'package'");
+  Write("assets/Lua/App/Main.lua", R"(local origin = require('App.Util')
+    function Main()
+      local updates, files = Zarn.UpdateManager.Instance, Zarn.FileUtils.Instance
+      print('Main on ' .. origin .. ' ' .. tostring(updates.IsFromLastUpdate))
+      local waiting = updates:PathFromBackup('manifest.txt')
+      if not updates.IsFromLastUpdate and files:IsFileExists(waiting .. '.new') then
+        files:Rename(waiting .. '.new', waiting)
+        updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable()
+        updates:PostUpdateFinish()
+      end
+    end)");
+  Pack();
+  const auto run = [&] {
+    return RunCommand(fmt::format("{} --headless --fixed-time --frames 4 --data {} {}", ProgramPath("zarn-host"),
+                                  options.dataFolder, options.packagePath));
+  };
+  const std::string setAside = fmt::format("The update {} counts as version 0", folder / "data/Update");
+  const struct {
+    const char *file, *content, *reason;
+  } faults[] = {{"Lua/App/Main.lua", "", "App/Main.lua defines no global function Main"},
+                {"Lua/App/Main.lua", "error('the update fails')", "the update fails"},
+                {"Lua/App/Main.lua", "require('App.Gone') function Main() end", "module 'App.Gone' not found"},
+                {"Lua/App/Util.lua", "return {", "App/Util.lua:1:"},
+                {"Lua/App/Util.lua", "error('its module fails')", "its module fails"}};
+  for (const auto& [file, content, reason] : faults) {
+    for (const bool restart : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} holding \"{}\", {}", file, content, restart ? "at a restart" : "at a start"));
+      std::filesystem::remove_all(options.dataFolder);
+      const std::string update = restart ? "data/UpdateBackup/" : "data/Update/";
+      folder.Write(update + (restart ? "manifest.txt.new" : "manifest.txt"), "version=121");
+      folder.Write(update + file, content);
+      const CommandResult first = run();
+      EXPECT_EQ(first.status, 0) << first.output;
+      EXPECT_THAT(first.output, AllOf(HasSubstr(setAside), HasSubstr(reason),
+                                      HasSubstr(restart ? "Main on package true" : "Main on package false")));
+      EXPECT_FALSE(Has("Update"));
+      const CommandResult second = run();
+      EXPECT_EQ(second.status, 0) << second.output;
+      EXPECT_THAT(second.output, AllOf(HasSubstr("Main on package false"), Not(HasSubstr("counts as version 0"))));
+    }
+  }
+
+  // A failure inside Main may come of anything that Main touches, so it stays the game's own.
+  folder.Write("data/Update/manifest.txt", "version=121");
+  folder.Write("data/Update/Lua/App/Main.lua", "function Main() error('Main fails') end");
+  const CommandResult failed = run();
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.output, AllOf(HasSubstr("Main fails"), Not(HasSubstr("counts as version 0"))));
+  EXPECT_TRUE(Has("Update/Lua/App/Main.lua"));
 }
 
 TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {

@@ -30,7 +30,7 @@ void CopyFile(const std::string& from, const std::string& to, Bytes& buffer, con
 }  // namespace
 
 FileCoper::FileCoper(std::string rawPath, std::string destPath)
-    : m_fileRawPath(std::move(rawPath)), m_destPath(std::move(destPath)) {}
+    : m_fileRawPath(std::move(rawPath)), m_destPath(NamedItself(destPath)) {}
 
 Ref<FileCoper> FileCoper::Create(std::string_view rawPath, std::string destPath) {
   return new FileCoper(ReplaceAll(rawPath, "\\", "/"), std::move(destPath));

@@ -11,23 +11,34 @@ Ref<Error> CheckSource(const std::string& path) {
   return Files::IsFile(path) || Files::IsFolder(path) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
 }
 
-std::string_view NamedItself(std::string_view path) {
-  for (;;) {
-    path = path.substr(0, path.find_last_not_of('/') + 1);
-    if (!path.ends_with("/.")) return path;
-    path.remove_suffix(1);
-  }
+std::string NamedItself(std::string_view path) {
+  if (path.empty()) return {};
+  std::string named = fs::absolute(path).lexically_normal();
+  if (named.size() > 1 && named.ends_with('/')) named.pop_back();
+  return named;
 }
 
-void DeleteTree(std::string_view path, const std::stop_token& stop) {
-  const fs::path top = NamedItself(path);
+namespace {
+
+void DeleteBelow(const fs::path& top, const std::stop_token& stop) {
   if (fs::is_directory(fs::symlink_status(top))) {
     for (const auto& entry : fs::directory_iterator(top)) {
-      DeleteTree(entry.path().native(), stop);
+      DeleteBelow(entry.path(), stop);
       if (stop.stop_requested()) return;
     }
   }
   fs::remove(top);
+}
+
+}  // namespace
+
+void DeleteTree(std::string_view path, const std::stop_token& stop) {
+  const std::string top = NamedItself(path);
+  try {
+    DeleteBelow(top, stop);
+  } catch (const fs::filesystem_error& error) {
+    Fail("cannot delete {}: {} ({})", top, error.code().message(), error.path1().native());
+  }
 }
 
 std::vector<std::string> FilesBelow(const std::string& folder) {

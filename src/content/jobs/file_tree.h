@@ -16,10 +16,12 @@ namespace Zarn {
 /// Null when a file or a folder exists at `path`, else the error that the copy and delete jobs give.
 Ref<Error> CheckSource(const std::string& path);
 
-/// The path without the final "/" and "/." steps, with which the path of a link would stand for what it points at.
-std::string_view NamedItself(std::string_view path);
+/// The path made absolute and read as it is written, without "." and ".." steps or a final "/". The system would take
+/// "lnk/sub/.." for the parent of the folder behind the link "lnk", and "lnk/." for that folder; this gives "lnk".
+std::string NamedItself(std::string_view path);
 
-/// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest.
+/// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest. A failure
+/// names the file or folder that could not be opened or removed.
 void DeleteTree(std::string_view path, const std::stop_token& stop);
 
 /// The paths, relative to `folder` and sorted, of its files at any depth. Links to folders are not followed.

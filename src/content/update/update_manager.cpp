@@ -27,26 +27,40 @@ void DeleteInBackground(const std::string& folder) {
   if (const auto deleter = FileDeleter::Create(folder); deleter->Open()) deleter->AsynHandleFile();
 }
 
-/// A folder that a deletion moved aside: the name of an update folder followed by "Temp" once or more.
+/// A folder that a deletion moved aside: the name of one of the host's folders followed by "Temp" once or more.
 bool IsMovedAside(std::string_view name) {
   const UpdateNames& names = Names();
-  if (name == names.UpdateBackupDirectory || name == names.TempDirectory) return false;
-  for (const std::string& folder : {names.UpdateDirectory, names.ZipUpdateDirectory}) {
-    if (folder.empty() || !name.starts_with(folder) || name == folder) continue;
-    std::string_view rest = name.substr(folder.size());
+  const std::string* folders[] = {&names.UpdateDirectory, &names.ZipUpdateDirectory, &names.UpdateBackupDirectory,
+                                  &names.TempDirectory};
+  if (std::ranges::any_of(folders, [&](const std::string* folder) { return name == *folder; })) return false;
+  for (const std::string* folder : folders) {
+    if (folder->empty() || !name.starts_with(*folder)) continue;
+    std::string_view rest = name.substr(folder->size());
     while (rest.starts_with("Temp")) rest.remove_prefix(4);
     if (rest.empty()) return true;
   }
   return false;
 }
 
+void SweepFailed(std::string_view reason) {
+  Log::Warning("The sweep of what former deletions left failed: {}", reason);
+}
+
 /// Their deletion ends with the process: a start that quits at once, or is killed, leaves a whole update behind.
 void DeleteMovedAside() {
+  const std::string& writable = FileUtils::Instance().GetWritablePath();
   std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator(FileUtils::Instance().GetWritablePath(), unreadable)) {
+  for (const auto& entry : std::filesystem::directory_iterator(writable, unreadable)) {
     if (!IsMovedAside(entry.path().filename().native())) continue;
-    Engine::Service<ThreadPool>().Run([path = entry.path().native()](std::stop_token stop) { DeleteTree(path, stop); });
+    Engine::Service<ThreadPool>().Run([path = entry.path().native()](std::stop_token stop) {
+      try {
+        DeleteTree(path, stop);
+      } catch (const Failure& failure) {
+        SweepFailed(failure.what());
+      }
+    });
   }
+  if (unreadable) SweepFailed(fmt::format("cannot open {}: {}", writable, unreadable.message()));
 }
 
 /// A bad download must not stop every later start: its failure is logged, and the package wins.
