@@ -1,5 +1,7 @@
 #include "ui/gestures/gesture_scroll_rect.h"
 
+#include <functional>
+
 #include "rig/touch_test.h"
 
 using namespace Engine;
@@ -130,6 +132,26 @@ TEST_F(GestureScrollRectTest, AVetoKeepsContentWhereItWasGivenThoughAScriptMoves
   }
 }
 
+TEST_F(GestureScrollRectTest, AVetoKeepsContentWhereItWentWhileNoScriptWatched) {
+  const std::pair<std::function<void()>, const char*> moves[] = {
+      {[&] {
+         finger.Drag({300, 200}, {-120, 200}, 6).Hold(60);
+       },
+       "-300 0 x1.00"},
+      {[&] { Lua("view:ScrollWithAnchoredPositon(150, 0)"); }, "150 0 x1.00"},
+      {[&] { Lua("map.transform.anchoredPosition = Vector2.New(-70, 20)"); }, "-70 20 x1.00"},
+  };
+  for (const auto& [move, place] : moves) {
+    Lua("view.OnPositionChange = nil; view:ScrollWithAnchoredPositon(0, 0)");
+    Step();
+    move();
+    Step();
+    Lua("view.OnPositionChange = function() return false end");
+    finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({100, 40}, 5).Release().Hold(20);
+    EXPECT_EQ(Place(), place);
+  }
+}
+
 TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
   Listen("OnScrollToCenter OnScrollToWorld");
   // The house is at (100, 50) on the map.
@@ -141,11 +163,11 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
       {"view:ScrollToBuild(house.transform)", "-480 20 x2.00", "OnScrollToWorld -240 10"},
       {"view:SetScale(2); view:ScrollToRevert(house.transform)", "-100 -50 x1.00", ""},
       {"view:ScrollWithInternal(7, 8); view:SaveReverPos(); view:SetScale(3); view:ReverToOldPos()", "7 8 x1.00", ""},
-      {"view:SetScale(2); view:ScrollWithInternal(10, 0); view:ScrollWithInternal(30, 9999)", "100 800 x2.00", ""},
+      {"view:SetScale(2); view:ScrollWithInternal(10, 0); view:ScrollWithInternal(30, 9999)", "80 800 x2.00", ""},
       {"view:SetScale(2); view:ScrollWithAnchoredPositon(-100, -50)", "-200 -100 x2.00", ""},
       {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "-100 60 x1.50", ""},
       {"view:SetScale(2); view:ScrollWithAnchoredPositon(50, 0); view:SceneShrink(1, 0.2)", "100 0 x1.00", ""},
-      {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "75 0 x0.75", ""},
+      {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "100 0 x0.75", ""},
       {"view.MaxScale = 1; view:SceneShrinkWorld(0, 0.19, true)", "0 0 x1.30", ""}};
   for (const auto& [script, place, notes] : cases) {
     Lua("view:SetScale(1); view:ScrollWithAnchoredPositon(0, 0)");
@@ -154,6 +176,31 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
     EXPECT_EQ(Place(), place) << script;
     EXPECT_EQ(Notes(), notes) << script;
   }
+}
+
+TEST_F(GestureScrollRectTest, AtAnyScaleAMoveAddsUpAndAZoomKeepsThePlace) {
+  // At scale 3 the map reaches 1500 to either side, and at 0.5 it reaches 50 up and down.
+  Lua("function At(x, y) map.transform.anchoredPosition = Vector2.New(x, y) end");
+  const std::pair<const char*, const char*> moves[] = {
+      {"view:SetScale(3); At(100, -200); view:ScrollWithInternal(0, 0)", "100 -200 x3.00"},
+      {"view:SetScale(0.5); At(0, 30); view:ScrollWithInternal(0, 0)", "0 30 x0.50"},
+      {"view:SetScale(3); view:ScrollWithInternal(5, 0); view:ScrollWithInternal(5, 0)", "30 0 x3.00"},
+      {"view:SetScale(3); At(1500, 0); view:ScrollWithInternal(-10, 0)", "1470 0 x3.00"},
+      {"view:SetScale(3); At(300, 0); view:SceneShrink(3, 0.2)", "300 0 x3.00"},
+      {"view:SetScale(3); At(1500, 0); view:SceneShrink(1, 0.2)", "300 0 x1.00"},
+  };
+  for (const auto& [script, place] : moves) {
+    Lua("view:SetScale(1); view:ScrollWithAnchoredPositon(0, 0)");
+    Lua(script);
+    Step(25);
+    EXPECT_EQ(Place(), place) << script;
+  }
+
+  Lua(R"(view:SetScale(3); At(300, 0)
+         view.OnScaleChange = function() note(('%.0f'):format(map.transform.anchoredPosition.x)) end
+         view:SceneShrink(1, 0.2))");
+  Step(25);
+  EXPECT_THAT(Notes(), testing::MatchesRegex("300(; 300)+")) << "at every step";
 }
 
 TEST_F(GestureScrollRectTest, CentringStopsAtATapAndIsDoneAtOnceWhenThereIsNoWayToGo) {

@@ -131,13 +131,13 @@ void GestureScrollRect::OnScroll(PointerEvent& event) {
 }
 
 void GestureScrollRect::NoteContent() {
-  if (content == m_acceptedContent) return;
+  if (content == m_acceptedContent && OnPositionChange) return;
   m_acceptedContent = content;
   m_acceptedPosition = content ? Vector2(content->LocalPosition()) : Vector2(0);
 }
 
 void GestureScrollRect::OfferPosition(Vector2) {
-  if (!OnPositionChange) return;
+  if (!OnPositionChange) return NoteContent();
   const bool accepted = OnPositionChange();
   if (!content) return;
   NoteContent();

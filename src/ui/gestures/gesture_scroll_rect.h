@@ -38,9 +38,9 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   Vector2 Viewport2Content() const { return ToContentLocalPosition(ViewRect()); }
   Vector2 ToContentLocalPosition(const Engine::Transform& transform) const;
 
-  /// Move the content as far as its edges allow, to a place at scale 1 that is carried over to the present scale: its
-  /// present place moved by `distance`, or `position`.
-  void ScrollWithInternal(Vector2 distance) { Place((content->AnchoredPosition() + distance) * Scale()); }
+  /// Move the content as far as its edges allow: by `distance` at scale 1, which the present scale makes longer or
+  /// shorter, or to `position` at scale 1 carried over to the present scale.
+  void ScrollWithInternal(Vector2 distance) { Place(content->AnchoredPosition() + distance * Scale()); }
   void ScrollWithAnchoredPositon(Vector2 position) { Place(position * Scale()); }
 
   /// Brings a point of the world to the middle of the view. A drag, a tap or another such move stops the animation.
@@ -59,7 +59,7 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
 
   /// Zooms in from far away.
   void SceneBlowUp(float endScale, float seconds);
-  /// Zooms from the present scale, carrying the present place, taken as one at scale 1, over to each scale.
+  /// Zooms from the present scale, keeping the present place as far as the edges at each scale allow.
   void SceneShrink(float endScale, float seconds);
   /// Zooms by `m_scrollPerUnit` at each fixed step for that long, whatever the limits.
   void SceneShrinkWorld(float seconds, bool isZoomIn);
@@ -112,7 +112,8 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void Pinch();
   /// Applies the limits, and drops a change too small to see.
   void RequestScale(float scale);
-  /// Content that a script has put in takes its place, before anything moves it, as the accepted one.
+  /// Wherever the content is while no script watches its place counts as accepted, and so does the place of content
+  /// that a script has put in, before anything moves it.
   void NoteContent();
   void OfferPosition(Vector2);
 

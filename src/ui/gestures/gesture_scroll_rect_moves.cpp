@@ -95,7 +95,7 @@ void GestureScrollRect::SceneShrink(float endScale, float seconds) {
   NoteContent();
   const auto zoom = [this, kept = content->AnchoredPosition()](float scale) {
     content->SetLocalScale(Vector3(scale));
-    content->SetAnchoredPosition(Clamped(kept * scale, scale));
+    content->SetAnchoredPosition(Clamped(kept, scale));
     OnScaleChange();
   };
   const auto start = [scale = Scale()] { return scale; };

@@ -134,8 +134,9 @@ void VorelScroller::ReloadData(float scrollPositionFactor) {
   m_pendingReload.reset();
   if (!IsReady()) m_position = 0;
   if (reloadKeepPosition) return RebuildInPlace();
+  // A loop goes to the same sight in its middle set, where the scroll view has no edge to spring back from.
   Rebuild([&] {
-    MoveTo(scrollPositionFactor * ScrollSize());
+    MoveTo(m_strip.Wrapped(Clamped(scrollPositionFactor * ScrollSize())));
     SetLinearVelocity(0);
   });
 }

@@ -118,8 +118,9 @@ class VorelScroller : public Engine::Component {
   /// Brings a looping list back to its middle set, and shows the cells at the scroll position.
   void RefreshActive();
 
+  /// Setting a speed along the axis flings the list as a finger would; setting none stops it.
   Vector2 Velocity() const { return m_view->velocity; }
-  void SetVelocity(Vector2 velocity) { m_view->velocity = velocity; }
+  void SetVelocity(Vector2 velocity);
   float LinearVelocity() const { return Velocity()[m_axis]; }
   void SetLinearVelocity(float speed);
   bool IsScrolling() const { return m_scrolling; }
@@ -139,7 +140,8 @@ class VorelScroller : public Engine::Component {
   float spacing = 0;
   Engine::Padding padding;
 
-  /// Whether a fling that has slowed to the threshold ends in a snap.
+  /// Whether the list snaps once after a finger lets go of it or a fling: as soon as it moves no faster than the
+  /// threshold, which may be at once. Never under a finger, nor after a move that sets no speed.
   bool snapping = false;
   float snapVelocityThreshold = 0;
   float snapWatchOffset = 0;
@@ -219,7 +221,7 @@ class VorelScroller : public Engine::Component {
   void TravelTo(float target, const Jump& jump);
   Engine::Routine Tween(float from, float to, Jump jump);
   void Arrive(float target, const Action& jumpComplete);
-  void SnapIfSlow();
+  void SnapIfDue();
   void EndSnap();
 
   Handle<CellView> m_cellPrefab;
@@ -257,6 +259,8 @@ class VorelScroller : public Engine::Component {
   float m_tweenElapsed = 0;
   /// Present during a snap.
   std::optional<bool> m_inertiaBeforeSnap;
+  /// A finger has held the list, or it has been flung, since it last snapped or was moved otherwise.
+  bool m_snapDue = false;
 };
 
 }  // namespace VorelUI

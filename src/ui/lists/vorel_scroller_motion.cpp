@@ -51,6 +51,11 @@ void VorelScroller::SetScrollPosition(float position) {
   SetLinearVelocity(0);
 }
 
+void VorelScroller::SetVelocity(Vector2 velocity) {
+  m_view->velocity = velocity;
+  m_snapDue = velocity[m_axis] != 0;
+}
+
 void VorelScroller::SetLinearVelocity(float speed) { SetVelocity(m_axis == 1 ? Vector2(0, speed) : Vector2(speed, 0)); }
 
 void VorelScroller::Follow(Vector2 normalized) {
@@ -58,12 +63,15 @@ void VorelScroller::Follow(Vector2 normalized) {
   ReadPosition();
   scrollerScrolled(this, normalized, m_position);
   if (!IsReady()) return;
-  // Under a finger too: a slow drag settles on a cell as it goes.
-  if (LinearVelocity() != 0) SnapIfSlow();
+  SnapIfDue();
+  if (!IsReady()) return;
   RefreshActive();
 }
 
 void VorelScroller::WatchMotion() {
+  if (!IsReady()) return;
+  // A list that lies still reports nothing, so the lift of a finger that has stopped is seen here.
+  SnapIfDue();
   if (!IsReady()) return;
   const bool scrolling = LinearVelocity() != 0;
   if (std::exchange(m_scrolling, scrolling) != scrolling) scrollerScrollingChanged(this, scrolling);
@@ -121,8 +129,16 @@ void VorelScroller::Arrive(float target, const Action& jumpComplete) {
   if (!IsDestroyed()) scrollerTweeningChanged(this, false);
 }
 
-void VorelScroller::SnapIfSlow() {
-  if (snapping && !m_inertiaBeforeSnap && std::abs(LinearVelocity()) <= snapVelocityThreshold) Snap();
+// A snap under the finger would pull the list away from it, so the list waits until the finger lets go.
+void VorelScroller::SnapIfDue() {
+  if (!snapping) {
+    m_snapDue = false;
+  } else if (m_view->IsDragged()) {
+    m_snapDue = true;
+  } else if (m_snapDue && !m_inertiaBeforeSnap && std::abs(LinearVelocity()) <= snapVelocityThreshold) {
+    m_snapDue = false;
+    Snap();
+  }
 }
 
 void VorelScroller::Snap() {

@@ -86,25 +86,66 @@ TEST_F(ListTest, EasedJumpsAcrossTheEndsOfALoopMoveTheCellsEvenly) {
   }
 }
 
-TEST_F(ListTest, SnapsAfterAFlingAndUnderASlowDragButNeverAtRest) {
-  MakeList(kCarousel);
-  finger.Drag({250, 150}, {250, 350});
-  StepUntil("snapped");
-  Step(20);
+TEST_F(ListTest, SnapsOnceWhenTheFingerLetsGoAndNeverUnderIt) {
+  const auto centred = [&] {
+    return std::abs(Edges(*list->GetCellByIndex(ToInt(Number("snapped.cellIndex")))).x - 100) < 0.05f;
+  };
+  for (const char* kind : {"count = 30", "list.Loop = true"}) {
+    SCOPED_TRACE(kind);
+    MakeList(std::string(kCarousel) + "; list.Loop = false; " + kind);
+
+    // 300 at 150 a second, slower than the threshold: the list stays under the finger.
+    const float start = list->ScrollPosition();
+    finger.Press({250, 110}).MoveBy({0, 300}, 100);
+    EXPECT_EQ(Notes(), "");
+    EXPECT_NEAR(list->ScrollPosition() - start, 300, 15) << "less what the drag threshold takes";
+    finger.Release().Hold(40);
+    EXPECT_EQ(Notes(), "true");
+    EXPECT_TRUE(centred());
+
+    // A finger that stops dead, and a fling.
+    finger.Press({250, 150}).MoveBy({0, 130}, 10).Hold(30);
+    EXPECT_EQ(Notes(), "");
+    finger.Release().Hold(40);
+    EXPECT_EQ(Notes(), "true");
+    EXPECT_TRUE(centred());
+    Lua("snapped = nil");
+    finger.Drag({250, 150}, {250, 350});
+    StepUntil("snapped");
+    Step(40);
+    EXPECT_EQ(Notes(), "true");
+    EXPECT_TRUE(centred());
+    EXPECT_EQ(Eval("list.ScrollRect.inertia, list.IsTweening"), "true false");
+
+    // Scripts that move it, and one that flings it.
+    Lua("list.ScrollPosition = 1234; list:JumpToDataIndex(3, 0, 0, false, Enum('TweenType', 'linear'), 0.2)");
+    Step(20);
+    EXPECT_EQ(Notes(), "");
+    Lua("list.LinearVelocity = 1500");
+    Step(90);
+    EXPECT_EQ(Notes(), "true");
+    EXPECT_TRUE(centred());
+
+    // Without inertia the list never moves of itself, and a finger that lifts has it snap all the same.
+    Lua("list.ScrollRect.inertia = false");
+    finger.Press({250, 150}).MoveBy({0, 80}, 60).Release().Hold(40);
+    EXPECT_EQ(Notes(), "true");
+    EXPECT_TRUE(centred());
+    Engine::DestroyImmediate(&box->GetSceneObject());
+  }
+
+  // Content shorter than the viewport springs back from a pull.
+  MakeList(std::string(kCarousel) + "; list.Loop = false; count = 2");
+  finger.Press({250, 150}).MoveBy({0, 150}, 5).Release().Hold(60);
   EXPECT_EQ(Notes(), "true");
-  EXPECT_NEAR(Edges(*list->GetCellByIndex(ToInt(Number("snapped.cellIndex")))).x, 100, 0.05);
-  EXPECT_EQ(Eval("list.ScrollRect.inertia, list.IsTweening"), "true false");
+}
 
-  finger.Press({250, 150}).MoveBy({0, 80}, 60);
-  EXPECT_THAT(Notes(), HasSubstr("true")) << "the finger is still down";
-  finger.Release();
-  Step(40);
-  Notes();  // what the lift brings depends on the finger's last speed
-
-  // Without inertia the list never moves of itself, so a finger that lifts leaves it where it is.
-  Lua("list.ScrollRect.inertia = false");
-  finger.Press({250, 150}).MoveBy({0, 80}, 60).Release();
-  Step(40);
+TEST_F(ListTest, IsAtRestUnderAFingerThatStops) {
+  MakeList("list.scrollerScrollingChanged = function(_, scrolling) note(scrolling) end");
+  finger.Press({250, 150}).MoveBy({0, 100}, 10).Hold(60);
+  EXPECT_EQ(Notes(), "true; false");
+  EXPECT_EQ(list->Velocity(), Vector2(0));
+  finger.Release().Hold(5);
   EXPECT_EQ(Notes(), "");
 }
 

@@ -62,6 +62,20 @@ TEST_F(ListTest, ReloadsToAShareOfTheWayOrInPlaceButNotBeforeItsStart) {
   EXPECT_EQ(Edges(*Views()[0]), Vector2(50, 150));
 }
 
+TEST_F(ListTest, ALoopReloadedPastItsEndRestsAtOnceOnTheSameSightInItsMiddleSet) {
+  // Three sets of 2000; the last cell starts at 5900, which the middle set shows at 3900.
+  MakeList("count = 20; list.Loop = true");
+  const std::pair<const char*, float> reloads[] = {{"1.5", 3900}, {"2", 3900},   {"1e30", 3900},
+                                                   {"1/0", 3900}, {"0.5", 2850}, {"0", 2000}};
+  for (const auto& [factor, position] : reloads) {
+    Lua(fmt::format("list:ReloadData({})", factor));
+    EXPECT_EQ(list->ScrollPosition(), position) << factor;
+    Step(100);
+    EXPECT_EQ(list->ScrollPosition(), position) << factor;
+    EXPECT_EQ(list->LinearVelocity(), 0) << factor;
+  }
+}
+
 TEST_F(ListTest, ShowsItsScrollbarWhenThatIsOfUse) {
   MakeList();
   Box("bar", {400, 100, 20, 300});

@@ -98,6 +98,8 @@ void ScrollView::LateUpdate() {
   if (seconds > 0) {
     if (inertia && (m_drag || dragged != Vector2(0))) {
       velocity = glm::mix(dragged / seconds, velocity, std::exp(-seconds / kSpeedSmoothingTime));
+      // The smoothed speed of a finger that has stopped shrinks without end: it rests as coasting does.
+      velocity *= Vector2(glm::greaterThanEqual(glm::abs(velocity), Vector2(kRestingSpeed)));
     }
     if (!m_drag) Coast(std::min(seconds, Time::kMaximumDeltaTime));
   }
