@@ -26,10 +26,11 @@ std::string SystemName(std::string_view encoding) {
   return name;
 }
 
-/// Absent when an encoding is unknown. `substitute`, in UTF-8, stands for whatever cannot be converted.
+/// Absent when an encoding is unknown. `substitute`, in UTF-8, stands for whatever cannot be converted; without one,
+/// input that is not valid in its encoding is absent too.
 OptionalText Convert(std::string_view input, const std::string& from, const std::string& to,
-                     std::string_view substitute) {
-  if (from == kUtf8 && to == kUtf8) return std::string(input);
+                     std::optional<std::string_view> substitute) {
+  if (from == kUtf8 && to == kUtf8) return substitute || IsUtf8(input) ? OptionalText(input) : std::nullopt;
   // To iconv an empty name is the locale's encoding, and what follows a "/" is an option.
   if (from.empty() || to.empty() || Contains(from + to, "/")) return std::nullopt;
   const iconv_t converter = iconv_open(to.c_str(), from.c_str());
@@ -48,7 +49,8 @@ OptionalText Convert(std::string_view input, const std::string& from, const std:
   char* next = const_cast<char*>(input.data());
   for (std::size_t left = input.size(); left > 0;) {
     if (pour(&next, &left) || left == 0) continue;
-    output += Convert(substitute, kUtf8, to, "").value_or("");
+    if (!substitute) return std::nullopt;
+    output += Convert(*substitute, kUtf8, to, "").value_or("");
     do {
       ++next, --left;
     } while (from == kUtf8 && left > 0 && (*next & 0xC0) == 0x80);
@@ -67,5 +69,5 @@ std::string Base64Encrypt::EncodeBase64(std::string_view encoding, std::string_v
 
 std::string Base64Encrypt::DecodeBase64(std::string_view encoding, std::string_view base64) {
   const Bytes bytes = Base64::Decode(base64);
-  return Convert(AsText(bytes), SystemName(encoding), kUtf8, "\uFFFD").value_or(std::string(base64));
+  return Convert(AsText(bytes), SystemName(encoding), kUtf8, std::nullopt).value_or(std::string(base64));
 }

@@ -10,6 +10,7 @@ class Base64Encrypt : public Object {
 
   /// An unknown encoding is a failure. A character that the encoding lacks becomes "?".
   static std::string EncodeBase64(std::string_view encoding, std::string_view text);
-  /// Invalid Base64 is a failure. With an unknown encoding the Base64 text comes back as it is.
+  /// Invalid Base64 is a failure. With an unknown encoding, or bytes that are not valid in it, the Base64 text comes
+  /// back as it is.
   static std::string DecodeBase64(std::string_view encoding, std::string_view base64);
 };

@@ -53,3 +53,21 @@ TEST_F(CiphersTest, Base64KnowsNamedEncodings) {
   EXPECT_THAT(LuaError("Base64Encrypt.EncodeBase64('runes', 'a')"), HasSubstr("runes"));
   EXPECT_THAT(LuaError("Base64Encrypt.DecodeBase64('utf-8', '!')"), HasSubstr("Base64"));
 }
+
+TEST_F(CiphersTest, Base64DecodingGivesTheInputBackForBytesThatTheEncodingLacks) {
+  // FF, a cut sequence, an overlong one, a surrogate; a non-ASCII byte; half a unit; a surrogate without its pair.
+  const std::pair<const char*, const char*> invalid[] = {
+      {"utf-8", "/w=="}, {"utf-8", "YWLD"},  {"utf-8", "YcCv"},      {"utf-8", "Ye2ggA=="},
+      {"ascii", "w6k="}, {"utf-16", "YQ=="}, {"utf-16", "ANhhAA=="},
+  };
+  for (const auto& [encoding, base64] : invalid) {
+    EXPECT_EQ(Eval(fmt::format("Base64Encrypt.DecodeBase64('{}', '{}')", encoding, base64)), base64) << base64;
+  }
+  // A byte-order mark and U+FFFD itself are characters like any other.
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::array<std::string, 3> valid[] = {
+      {"utf-8", "77u/YQ==", mark + "a"}, {"utf-8", "77+9", "\xEF\xBF\xBD"}, {"utf-16", "//5hAA==", mark + "a"}};
+  for (const auto& [encoding, base64, text] : valid) {
+    EXPECT_EQ(Eval(fmt::format("Base64Encrypt.DecodeBase64('{}', '{}')", encoding, base64)), text) << base64;
+  }
+}

@@ -81,6 +81,18 @@ TEST_F(HttpDataTaskTest, ClassifiesFailures) {
   EXPECT_EQ(Fetch(server.Url()), "nil 0 -1005 8");
 }
 
+TEST_F(HttpDataTaskTest, ABodyThatIsNotUtf8HasNoTextAndIsNoError) {
+  for (const char* body : {"ab\xFF\xFE", "ab\xC3", "a\xC0\xAF", "a\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    server.Reply("200 OK", {}, body);
+    EXPECT_EQ(Fetch(server.Url()), "nil") << body;
+  }
+  // A byte-order mark, U+FFFD itself and the longest sequences pass untouched.
+  for (const char* body : {"\xEF\xBB\xBFhé", "\xEF\xBF\xBD", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"}) {
+    server.Reply("200 OK", {}, body);
+    EXPECT_EQ(Fetch(server.Url()), body);
+  }
+}
+
 TEST_F(HttpDataTaskTest, FailsOverOnTimeOutsButNotOnRefusals) {
   ScriptedServer spare;
   spare.Reply("200 OK", {}, "from the spare");

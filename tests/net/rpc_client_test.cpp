@@ -198,6 +198,21 @@ TEST_F(RPCClientTest, TheCollectorWeighsAResponseByAllThatItHolds) {
   EXPECT_LE(Number("(function() local n = 0 for _ in pairs(live) do n = n + 1 end return n end)()"), 2);
 }
 
+// A connection that nothing listens to any more would stay open for nothing.
+TEST_F(RPCClientTest, ConnectingAgainClosesTheFormerConnectionWithoutACallback) {
+  ConnectToPeer();
+  ScriptedPeer second;
+  Dial(second.Port());
+  EXPECT_FALSE(peer.Receive()) << "the client has closed the former link";
+  second.Accept();
+  second.Welcome();
+  EXPECT_EQ(Await(1), "connect true");
+  Lua("send('hello', {})");
+  EXPECT_EQ(second.Receive()->Get<std::string>("cmd"), "hello");
+  Step(10);
+  EXPECT_EQ(Notes(), "");
+}
+
 TEST_F(RPCClientTest, ACallbackMayFailOrDestroyItsClientAndConnectAgain) {
   ConnectToPeer();
   Lua(fmt::format(R"(client.OnOneRPCDataFinishCallback = function(data)

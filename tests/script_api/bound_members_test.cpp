@@ -1,5 +1,6 @@
 #include "rig/host_test.h"
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -32,6 +33,29 @@ TEST_F(HostTest, AWrongNumberOfValuesIsToldInTheInterpretersOwnWords) {
     EXPECT_THAT(LuaError(script),
                 StartsWith(fmt::format("test:1: no overload for method takes '{}' arguments\n", count)));
   }
+}
+
+TEST_F(HostTest, ADestroyedSceneObjectStaysAnObjectInEveryVariableOfItsClass) {
+  Lua(R"(
+    so = Engine.SceneObject.New('so')
+    record = Zarn.SceneObjectBind.New(); record.sceneObject = so
+    city = Engine.SceneObject.New('city'):AddComponent(typeof(MainCitySceneMgr)); city.mainCityCanvas = so
+    sorter = Engine.SceneObject.New('sorter'):AddComponent(typeof(SkeletonObjSortCtrl)); sorter:AddSkeletonObj(so)
+    Engine.Object.DestroyImmediate(so)
+    late = Zarn.SceneObjectBind.New(); late.sceneObject = so)");
+  EXPECT_EQ(Eval("tostring(so)"), "destroyed Engine.SceneObject");
+  for (const char* read :
+       {"record.sceneObject", "city.mainCityCanvas", "sorter.skeletonObjList[0]", "late.sceneObject"}) {
+    EXPECT_EQ(Eval(fmt::format("{0} == nil, tostring({0}), {0} == so", read)),
+              "false destroyed Engine.SceneObject true")
+        << read;
+  }
+  EXPECT_THAT(LuaError("return record.sceneObject.name"), HasSubstr("attempt to index name on a nil value"));
+
+  // Never given an object, or given nil, is no object.
+  EXPECT_EQ(Eval("Zarn.SceneObjectBind.New().sceneObject, city.mainCityCamera"), "nil nil");
+  Lua("record.sceneObject = nil");
+  EXPECT_EQ(Eval("record.sceneObject"), "nil");
 }
 
 }  // namespace

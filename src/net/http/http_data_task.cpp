@@ -3,6 +3,7 @@
 #include "net/http/http_run_loop_param.h"
 #include "net/http/http_util.h"
 #include "platform/base/http/transport.h"
+#include "platform/base/text.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -17,7 +18,8 @@ class HttpDataTask::Attempt final : public Http::BufferedExchange {
   void OnAnswer(const Http::Answer&) override { m_answered = true; }
 
   void OnEnd(Http::Outcome outcome) override {
-    OptionalText text = m_answered ? OptionalText(std::move(body)) : std::nullopt;
+    // A body that is not UTF-8 has no text, and that alone is no error.
+    OptionalText text = m_answered && IsUtf8(body) ? OptionalText(std::move(body)) : std::nullopt;
     HttpRunLoopParam::SendDataTaskFinishMsg(std::move(m_task), {HttpUtil::GenHttpError(outcome), std::move(text)});
   }
 

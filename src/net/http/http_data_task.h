@@ -12,7 +12,8 @@ namespace Zarn {
 class HttpDataTask : public Object {
   OBJECT(Object, "Zarn.HttpDataTask");
 
-  /// The text is absent when no answer came, or one with a status of 400 or above. The error is null on success.
+  /// The text is the body byte for byte. It is absent when no answer came, or one with a status of 400 or above, or
+  /// when the body is not valid UTF-8. The error is null on success.
   using OnDataTaskFinish =
       Callback<void(Ref<HttpDataTask>, OptionalText, Ref<Error>), "Zarn.HttpDataTask.OnDataTaskFinish">;
 

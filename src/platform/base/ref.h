@@ -73,8 +73,13 @@ class HandleBase {
   }
 
   explicit operator bool() const { return Target() != nullptr; }
+  /// Whether it was given an object that has been destroyed since, as against never having been given one.
+  bool Outlived() const { return m_anchor && !m_anchor->object; }
 
  protected:
+  struct OutlivedTag {};
+  explicit HandleBase(OutlivedTag) : m_anchor(new Anchor{nullptr, 1}) {}
+
   Object* Target() const { return m_anchor ? m_anchor->object : nullptr; }
 
  private:
@@ -95,10 +100,16 @@ class Handle : public HandleBase {
   requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
       : HandleBase(other) {}
 
+  /// One that has outlived its object, for an object that was destroyed before the handle was made.
+  static Handle Destroyed() { return Handle(OutlivedTag()); }
+
   T* Get() const { return static_cast<T*>(Target()); }
   T* operator->() const { return &Require(Get()); }
   T& operator*() const { return Require(Get()); }
 
   bool operator==(const Handle& other) const { return Target() == other.Target(); }
   bool operator==(const Object* object) const { return Target() == object; }
+
+ private:
+  explicit Handle(OutlivedTag tag) : HandleBase(tag) {}
 };

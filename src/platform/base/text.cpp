@@ -5,24 +5,26 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kMalformed = 0xFFFFFFFF;
 
 bool IsCharacter(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
 
-char32_t TakeCharacter(std::string_view& text) {
+// kMalformed for a sequence that is cut short, overlong, a surrogate or beyond U+10FFFF.
+char32_t TakeCode(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   const int length = std::countl_one(lead);
   if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
+  if (length == 1 || length > 4) return kMalformed;
 
   char32_t code = lead & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kMalformed;
     code = code << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  return code >= kSmallest[length] && IsCharacter(code) ? code : kReplacement;
+  return code >= kSmallest[length] && IsCharacter(code) ? code : kMalformed;
 }
 
 }  // namespace
@@ -67,8 +69,18 @@ std::string ToLower(std::string_view text) {
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string result;
   result.reserve(text.size());
-  while (!text.empty()) result += TakeCharacter(text);
+  while (!text.empty()) {
+    const char32_t code = TakeCode(text);
+    result += code == kMalformed ? kReplacement : code;
+  }
   return result;
+}
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    if (TakeCode(text) == kMalformed) return false;
+  }
+  return true;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -22,4 +22,6 @@ std::string ToLower(std::string_view text);
 
 /// A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Whether every sequence is well formed: none cut short, overlong, a surrogate or beyond U+10FFFF.
+bool IsUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

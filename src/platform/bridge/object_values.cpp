@@ -111,6 +111,11 @@ bool IsObjectOrNil(lua_State* L, int index, const Type& type) {
   return proxy ? proxy->type->IsA(type) : lua_isnil(L, index);
 }
 
+bool IsDestroyed(lua_State* L, int index, const Type& type) {
+  const Proxy* proxy = Proxy::At(L, index);
+  return proxy && !proxy->object && proxy->type->IsA(type);
+}
+
 bool Value<std::int64_t>::Is(lua_State* L, int index) {
   return lua_type(L, index) == LUA_TNUMBER || Find<Int64Object>(L, index);
 }

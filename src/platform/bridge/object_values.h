@@ -5,6 +5,10 @@
 #include "platform/bridge/state.h"
 #include "platform/bridge/values.h"
 
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace Bridge {
 
 /// The living object of that class at `index`; null for any other value.
@@ -18,6 +22,8 @@ inline Object* FindObject(lua_State* L, int index, const Type& type) {
 
 /// Whether the value is nil or an object of that class, destroyed or not.
 bool IsObjectOrNil(lua_State* L, int index, const Type& type);
+/// Whether the value is a destroyed object of that class.
+bool IsDestroyed(lua_State* L, int index, const Type& type);
 
 /// Specialised for the class templates whose instances are bound when they are first needed.
 template <class T>
@@ -83,9 +89,24 @@ struct Value<Ref<T>> : Value<T*> {
   static void Push(lua_State* L, const Ref<T>& object) { Value<T*>::Push(L, object.Get()); }
 };
 
+/// A destroyed scene object stays an object to the scripts, so a handle to one keeps it: a destroyed one given to the
+/// handle and the one that it has outlived read back as a destroyed object, not as nil.
 template <class T>
 struct Value<Handle<T>> : Value<T*> {
-  static void Push(lua_State* L, const Handle<T>& object) { Value<T*>::Push(L, object.Get()); }
+  static constexpr bool kKeepsDestroyed = std::same_as<T, Engine::SceneObject>;
+
+  static Handle<T> Check(lua_State* L, int index) {
+    if constexpr (kKeepsDestroyed) {
+      if (IsDestroyed(L, index, T::kType)) return Handle<T>::Destroyed();
+    }
+    return Value<T*>::Check(L, index);
+  }
+  static void Push(lua_State* L, const Handle<T>& object) {
+    if constexpr (kKeepsDestroyed) {
+      if (object.Outlived()) return State::Running().GetProxies().PushDestroyed(L, T::kType);
+    }
+    Value<T*>::Push(L, object.Get());
+  }
 };
 
 /// What `typeof(Class)` gives.

@@ -63,10 +63,7 @@ void Proxies::Push(lua_State* L, Object* object) {
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
   MakeRoomFor(L, object);
-  State::Running().GetClasses().PushMetatable(L, object.GetType());
-  auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &object.GetType()};
-  lua_insert(L, -2);
-  lua_setmetatable(L, -2);
+  Proxy& proxy = PushEmpty(L, object.GetType());
   // A script's finaliser may have run during those allocations, and been handed the same object.
   if (object.AttachedProxy()) {
     lua_pop(L, 1);
@@ -78,14 +75,27 @@ void Proxies::PushNew(lua_State* L, Object& object) {
     m_freeSlots.push_back(static_cast<int>(m_bySlot.size()));
     m_bySlot.push_back(nullptr);
   }
-  proxy->slot = m_freeSlots.back();
+  proxy.slot = m_freeSlots.back();
   m_freeSlots.pop_back();
-  m_bySlot[proxy->slot] = proxy;
-  proxy->object = &object;
+  m_bySlot[proxy.slot] = &proxy;
+  proxy.object = &object;
   object.AddReference();
-  object.AttachProxy(proxy);
+  object.AttachProxy(&proxy);
   lua_pushvalue(L, -1);
-  StoreInSlot(L, m_all, proxy->slot);
+  StoreInSlot(L, m_all, proxy.slot);
+}
+
+void Proxies::PushDestroyed(lua_State* L, const Type& type) {
+  if (m_detached) return lua_pushnil(L);
+  PushEmpty(L, type);
+}
+
+Proxy& Proxies::PushEmpty(lua_State* L, const Type& type) {
+  State::Running().GetClasses().PushMetatable(L, type);
+  auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &type};
+  lua_insert(L, -2);
+  lua_setmetatable(L, -2);
+  return *proxy;
 }
 
 void Proxies::Pin(lua_State* L, int index, Proxy& proxy) {

@@ -37,6 +37,8 @@ class Proxies {
 
   /// Pushes nil for null and for a destroyed component.
   void Push(lua_State* L, Object* object);
+  /// Pushes a new proxy of that class that has no object, as a destroyed object's is, for one that is gone.
+  void PushDestroyed(lua_State* L, const Type& type);
   /// The host is about to see the object of a loose proxy, and may keep it.
   void Pin(lua_State* L, int index, Proxy& proxy);
 
@@ -52,6 +54,7 @@ class Proxies {
   friend struct Proxy;
 
   void PushNew(lua_State* L, Object& object);
+  Proxy& PushEmpty(lua_State* L, const Type& type);
   void Unpin(const Proxy& proxy);
   void LetGo(Proxy& proxy);
 

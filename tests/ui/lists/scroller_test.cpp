@@ -188,6 +188,16 @@ TEST_F(ListTest, SmallListChecksEveryPosition) {
   }
 }
 
+TEST_F(ListTest, SmallListTakesTypesNeverNil) {
+  Lua("a, types = typeof(Engine.Camera), VorelUI.SmallList_Type.New(); types:Add(a)");
+  for (const char* bad : {"types:Add(nil)", "types[0] = nil", "VorelUI.SmallList_Type.set_Item(types, 0, nil)",
+                          "types.this[0] = nil", "types:AddStart(nil)", "types:Insert(nil, 0)", "types:Contains(nil)",
+                          "types:Remove(nil)", "Engine.SceneObject.New():AddComponent(nil)"}) {
+    EXPECT_THAT(LuaError(bad), HasSubstr("(Lib.Type expected, got nil)")) << bad;
+  }
+  EXPECT_EQ(Eval("types.Count, types[0] == a, types:Contains(a)"), "1 true true");
+}
+
 /// Drives a list at random, and compares it after each frame with the cells laid out by hand.
 class RandomListTest : public ListTest, public testing::WithParamInterface<int> {
  protected:

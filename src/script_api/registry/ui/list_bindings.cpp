@@ -46,7 +46,7 @@ class TypeListIndexer : public Object {
   explicit TypeListIndexer(TypeList& list) : m_list(&list) {}
 
   const Type* Get(int index) const { return m_list->Get(index); }
-  void Set(int index, const Type* item) { m_list->Set(index, item); }
+  void Set(int index, const Type& item) { m_list->Set(index, &item); }
 
  private:
   Ref<TypeList> m_list;
@@ -78,19 +78,20 @@ void JumpToDataIndex(VorelScroller& scroller, int dataIndex, Opt<float> scroller
 }  // namespace
 
 void VorelUI_SmallList_TypeWrap::Register(State& state) {
+  // An element given by a script is a type object, never nil, as for `AddComponent`.
   state.Class<TypeList>()
-      .Indexer<&TypeList::Get, &TypeList::Set>()
+      .Indexer<&TypeList::Get, [](TypeList& list, int index, const Type& item) { list.Set(index, &item); }>()
       .Method<&TypeList::Clear>("Clear")
       .Method<&TypeList::First>("First")
       .Method<&TypeList::Last>("Last")
-      .Method<&TypeList::Add>("Add")
-      .Method<&TypeList::AddStart>("AddStart")
-      .Method<&TypeList::Insert>("Insert")
+      .Method<[](TypeList& list, const Type& item) { list.Add(&item); }>("Add")
+      .Method<[](TypeList& list, const Type& item) { list.AddStart(&item); }>("AddStart")
+      .Method<[](TypeList& list, const Type& item, int index) { list.Insert(&item, index); }>("Insert")
       .Method<&TypeList::RemoveStart>("RemoveStart")
       .Method<&TypeList::RemoveAt>("RemoveAt")
-      .Method<&TypeList::Remove>("Remove")
+      .Method<[](TypeList& list, const Type& item) { return list.Remove(&item); }>("Remove")
       .Method<&TypeList::RemoveEnd>("RemoveEnd")
-      .Method<&TypeList::Contains>("Contains")
+      .Method<[](TypeList& list, const Type& item) { return list.Contains(&item); }>("Contains")
       .Function<&NewTypeList>("New")
       .Variable<[](TypeList& list) { return New<TypeListIndexer>(list); }>("this")
       .Variable<&TypeList::data, &SetData>("data")
