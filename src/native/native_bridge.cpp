@@ -6,6 +6,8 @@
 #include "native/slash_manager.h"
 #include "platform/base/failure_text.h"
 #include "platform/base/log.h"
+#include "platform/bridge/classes.h"
+#include "platform/bridge/state.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -22,6 +24,21 @@ struct HostOperations {
   };
 };
 
+/// The operation that Java calls by these names, or null.
+const NativeBridge::HostOperation* FindOperation(const std::string& className, const std::string& methodName) {
+  const auto& classes = Engine::Service<HostOperations>().classes;
+  const auto methods = classes.find(className);
+  if (methods == classes.end()) return nullptr;
+  const auto method = methods->second.find(methodName);
+  return method == methods->second.end() ? nullptr : &method->second;
+}
+
+/// Java may name any of the host's classes, though it reaches only the operations entered.
+bool IsHostClass(const std::string& name) {
+  const Bridge::State* state = Bridge::State::Find();
+  return Engine::Service<HostOperations>().classes.contains(name) || (state && state->GetClasses().Knows(name));
+}
+
 /// A call from Java on its way to the main thread.
 class NativeEvent : public RunloopObserver {
  public:
@@ -31,14 +48,12 @@ class NativeEvent : public RunloopObserver {
         m_parameters(NativeHelper::ParseDictionary(parameters)) {}
 
   void Operate() override {
-    const auto& classes = Engine::Service<HostOperations>().classes;
-    const auto methods = classes.find(m_className);
-    if (methods == classes.end()) return Log::Info("NativeBridge class not found {}", m_className);
-    const auto method = methods->second.find(m_methodName);
-    if (method == methods->second.end()) return Log::Info("NativeBridge method not found {}", m_methodName);
+    const NativeBridge::HostOperation* found = FindOperation(m_className, m_methodName);
+    if (!found && !IsHostClass(m_className)) return Log::Info("NativeBridge class not found {}", m_className);
+    if (!found) return Log::Info("NativeBridge method not found {}", m_methodName);
 
     // A copy, because the operation may restart the scripts, which enters it anew.
-    const NativeBridge::HostOperation operation = method->second;
+    const NativeBridge::HostOperation operation = *found;
     if (const OptionalText failure = FailureText([&] { operation(m_parameters); })) Log::Error("{}", *failure);
   }
 

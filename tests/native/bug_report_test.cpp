@@ -23,7 +23,8 @@ class BugReportTest : public CoreTest {
     TakeCalls();
   }
 
-  /// The category, name, reason and stack of the first report that the core has had since this was last asked.
+  /// The category, name, reason and stack of the first report that the core has had since this was last asked. An
+  /// absent text reads "null".
   std::string TakeReport() {
     const std::string call = TakeCalls();
     const std::size_t report = call.find("CBugReportReport");
@@ -32,7 +33,8 @@ class BugReportTest : public CoreTest {
     const auto values =
         Json::Parse("[" + call.substr(first, std::min(call.find('\n', first), call.size()) - first - 1) + "]")
             .Elements();
-    return fmt::format("{}|{}|{}|{}", values[0].Int(), values[1].Text(), values[2].Text(), values[3].Text());
+    const auto text = [](const Json& value) { return value.IsText() ? value.Text() : "null"; };
+    return fmt::format("{}|{}|{}|{}", values[0].Int(), text(values[1]), text(values[2]), text(values[3]));
   }
 };
 
@@ -48,6 +50,7 @@ TEST_F(BugReportTest, LogMessagesAreParsed) {
       {Assert, "odd", "F", "none"},
       {Error, "x [CrashAgent] <Log> y", "F", "none"},
       {Error, "plain: trouble", "F", "4|HostLogError|plain: trouble|F\n"},
+      {Error, "", "F", "4|HostLogError|null|F\n"},
       {Exception, "plain: trouble", "F", "4|HostLogException|plain: trouble|F\n"},
       {Exception, "A:BException:  went\nwrong ", "F", "4|A:BException|went\nwrong|F\n"},
       {Exception, "OddException:", "F", "4|OddException|OddException:|F\n"},
@@ -78,7 +81,10 @@ TEST_F(BugReportTest, MegabytesAreParsed) {
   EXPECT_EQ(Zarn::CrashReport::TrimFrames(report.stackTrace).size(), 400000u);
 }
 
-TEST_F(BugReportTest, ScriptErrorsHostErrorsAndWorkersFailuresAreReported) {
+TEST_F(BugReportTest, ScriptErrorsHostErrorsAndAWorkersPlainExceptionAreReported) {
+  Lua("Engine.Log.Error('')");
+  EXPECT_THAT(TakeReport(), StartsWith("4|HostLogError|null|"));
+  log.Take("");  // with the start-up's lines, which say nothing here
   Log::Error("disk full");
   EXPECT_THAT(TakeReport(), AllOf(StartsWith("4|HostLogError|disk full|"), HasSubstr("zarn-tests")));
 
@@ -87,9 +93,13 @@ TEST_F(BugReportTest, ScriptErrorsHostErrorsAndWorkersFailuresAreReported) {
   StepUntil([&] { return log.Take("boom") == 1; });
   EXPECT_THAT(TakeReport(), StartsWith("6|LuaException|test:1: boom|stack traceback:\n"));
 
+  // Of the failures that end a worker's job, only one of the base class itself is reported.
   Engine::Service<ThreadPool>().Run([](std::stop_token) { throw std::out_of_range("too far"); });
   StepUntil([&] { return log.Take("too far") == 1; });
-  EXPECT_THAT(TakeReport(), StartsWith("4|out_of_range|too far|"));
+  EXPECT_EQ(TakeReport(), "none");
+  Engine::Service<ThreadPool>().Run([](std::stop_token) { throw std::exception(); });
+  StepUntil([&] { return log.Take("std::exception") == 1; });
+  EXPECT_THAT(TakeReport(), StartsWith("4|exception|std::exception|"));
   EXPECT_EQ(log.Take("disk full"), 1);
 }
 
@@ -104,13 +114,17 @@ TEST_F(BugReportTest, AFailureOfTheReporterIsNotReported) {
 
 struct Odd {};
 
-TEST_F(BugReportTest, AnExceptionThatEndsTheProcessIsReportedFirst) {
+TEST_F(BugReportTest, AnExceptionOfTheBaseClassThatEndsTheProcessIsReportedFirst) {
   GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_DEATH(std::thread([] { throw std::exception(); }).join(), "uncaught std::exception");
+  EXPECT_DEATH(std::thread([] { throw std::runtime_error("derived-boom"); }).join(), "uncaught .*derived-boom");
   EXPECT_DEATH(std::thread([] { Fail("fatal"); }).join(), "uncaught Failure: fatal");
   EXPECT_DEATH(std::thread([] { throw Odd(); }).join(), "uncaught .*Odd");
   const std::string journal = Files::ReadText(options.dataFolder + "/zarncore.jsonl");
-  EXPECT_THAT(journal, HasSubstr(R"("name":"Failure","reason":"fatal")"));
-  EXPECT_THAT(journal, HasSubstr(R"("name":"Odd")"));
+  EXPECT_THAT(journal, HasSubstr(R"("name":"exception","reason":"std::exception")"));
+  for (const char* unreported : {"derived-boom", R"("reason":"fatal")", R"("name":"Odd")"}) {
+    EXPECT_THAT(journal, testing::Not(HasSubstr(unreported)));
+  }
 }
 
 /// A host of its own, beside which lies a core that has lost an entry, or none.

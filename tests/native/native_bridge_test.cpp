@@ -53,16 +53,20 @@ CNativeBridgeCallStaticVoidMethod("a/B","m",{"z":"1","a":"�"}))");
 
 TEST_F(NativeBridgeTest, JavaReachesOnlyTheTableAndAFailureStopsNothing) {
   Lua("function Failing() error('boom') end  function Called() note('called') end");
-  CallHost("Zarn.FileUtils", "Instance");
-  CallHost("Zarn.PermissionManager", "RequestPermission");
+  // The host's classes have other operations, which Java does not reach.
+  for (const char* className : {"Zarn.NoSuchClass", "Zarn.Account", "Zarn.DeviceUtil", "Zarn.SDKCenter",
+                                "Zarn.FileUtils", "Zarn.PermissionManager"}) {
+    CallHost(className, "NoSuchOperationB");
+  }
   CallHost(nullptr, nullptr);
   for (const char* function : {"Failing", "Called"}) {
     CallHost("Zarn.LuaNativeBridgeCallback", "OnNativeCallback",
              DictionayExtension::ToDictionary({{"__lua__function", function}}));
   }
-  Step(3);
-  EXPECT_EQ(log.Take("NativeBridge class not found Zarn.FileUtils"), 1);
-  EXPECT_EQ(log.Take("NativeBridge method not found RequestPermission"), 1);
+  Step(5);
+  EXPECT_EQ(log.Take("NativeBridge class not found Zarn.NoSuchClass"), 1);
+  EXPECT_EQ(log.Take("NativeBridge method not found NoSuchOperationB"), 5);
+  EXPECT_EQ(log.Take("NativeBridge class not found"), 1) << "no names";
   EXPECT_EQ(log.Take("boom"), 1);
   EXPECT_EQ(Notes(), "called");
 }

@@ -1,5 +1,6 @@
 #include "platform/base/numbers.h"
-#include "rig/touch_test.h"
+#include "rig/list_test.h"
+#include "ui/gestures/gesture_slider.h"
 
 using namespace Engine;
 
@@ -28,6 +29,18 @@ class PagingTest : public TouchTest {
   int Settled() {
     Step(70);
     return RoundToInt(glm::distance(pages->AnchoredPosition(), start));
+  }
+
+  /// A slider over the pages and a button along their foot, with paging off.
+  GestureSlider& BuildSlider() {
+    Build(true);
+    Box("button", {0, 0, 600, 100});
+    Box("layer", {0, 0, 600, 600});
+    Add("slider", "layer", "GestureSlider");
+    Lua("pager.enabled = false; view.inertia = false; slider.scrollRect = view; slider.passToGO = {layer, button};"
+        "button:AddComponent(typeof(Engine.UI.Button)).onClick:AddListener(function() note('click') end);"
+        "slider.OnPrePage = function() note('back') end; slider.OnNextPage = function() note('on') end");
+    return SceneObject::Find("layer")->RequireComponent<GestureSlider>();
   }
 
   LayoutRect* pages = nullptr;
@@ -79,13 +92,7 @@ TEST_F(PagingTest, APageOfNoSizeAndADragOfNoDurationDoNoHarm) {
 }
 
 TEST_F(PagingTest, ASliderTellsSwipesFromTapsAndPassesOnWhatItIsToldTo) {
-  Build(true);
-  Box("button", {0, 0, 600, 100});
-  Box("layer", {0, 0, 600, 600});
-  Add("slider", "layer", "GestureSlider");
-  Lua("pager.enabled = false; view.inertia = false; slider.scrollRect = view; slider.passToGO = {layer, button};"
-      "button:AddComponent(typeof(Engine.UI.Button)).onClick:AddListener(function() note('click') end);"
-      "slider.OnPrePage = function() note('back') end; slider.OnNextPage = function() note('on') end");
+  BuildSlider();
   finger.Tap({300, 50}).Drag({300, 300}, {150, 300});
   EXPECT_EQ(Notes(), "on");
   EXPECT_EQ(Settled(), 0);
@@ -105,6 +112,26 @@ TEST_F(PagingTest, ASliderTellsSwipesFromTapsAndPassesOnWhatItIsToldTo) {
   EXPECT_EQ(Notes(), "") << "a lost finger is no tap";
 }
 
+TEST_F(PagingTest, ASliderMeasuresEachFingerFromItsOwnPress) {
+  GestureSlider& slider = BuildSlider();
+  Lua("slider.enableEventPass = true");
+  finger.Press({100, 50});
+  second.Press({400, 50});
+  finger.Release();
+  second.Release();
+  EXPECT_EQ(Notes(), "click; click") << "two taps turn no page";
+
+  finger.Press({100, 50});
+  second.Press({400, 50}).MoveBy({-200, 0}).Release();
+  finger.Release();
+  EXPECT_EQ(Notes(), "on; click");
+
+  const Ref<PointerEvent> stray = New<PointerEvent>();
+  stray->position = {400, 50};
+  slider.OnPointerUp(*stray);
+  EXPECT_EQ(Notes(), "") << "a release without a press";
+}
+
 TEST_F(PagingTest, ASliderOnItsOwnScrollViewPassesNothingToItself) {
   Build(true);
   Add("slider", "box", "GestureSlider");
@@ -113,6 +140,32 @@ TEST_F(PagingTest, ASliderOnItsOwnScrollViewPassesNothingToItself) {
   finger.Tap({300, 300});
   Pull({-100, 0}, 2).Release();
   EXPECT_EQ(Settled(), 100);
+}
+
+/// Pages of a list that recycles its cells, one cell to a page.
+class PagedListTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    Lua("function size() return 300 end");
+    MakeList();
+    Add("pager", "box", "Zarn.ScrollPage");
+    Lua("pager.OnPageChange = function() note('page', pager:LuaCurPage()) end");
+    Step();
+  }
+};
+
+TEST_F(PagedListTest, PagesTurnFromWhereAJumpLeftTheList) {
+  const auto jumpAndTurn = [&](const std::function<void()>& turn) {
+    Lua("list:JumpToDataIndex(6)");
+    turn();
+    Step(70);
+    return fmt::format("{} {}", list->ScrollPosition(), Notes());
+  };
+  EXPECT_EQ(jumpAndTurn([&] { Lua("pager:NextPage()"); }), "2100 page 8");
+  EXPECT_EQ(jumpAndTurn([&] { Lua("pager:PreviousPage()"); }), "1500 page 6");
+  const auto fling = [&] { finger.Press({250, 250}).MoveBy({0, 20}).MoveBy({0, 200}).Release(); };
+  EXPECT_EQ(jumpAndTurn(fling), "2100 page 8");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ LogSeverity SeverityOf(LogType type) {
   }
 }
 
-void Send(int category, std::string_view name, const std::string& reason, const std::string& stackTrace) {
+void Send(int category, std::string_view name, CoreText reason, const std::string& stackTrace) {
   CORE(CBugReportReportExceptionWithCategory)(category, std::string(name), reason, stackTrace, "", 0);
 }
 
@@ -47,7 +47,8 @@ void BugReport::OnLogCallbackHandler(const std::string& condition, const std::st
 
 void BugReport::OnUncaughtExceptionHandler(const std::string& className, const std::string& message,
                                            const std::string& stackTrace) {
-  HandleException(className, message, stackTrace);
+  // Of the classes derived from it, the host's own failures among them, none is reported.
+  if (className == Uncaught::ClassName(typeid(std::exception))) HandleException(className, message, stackTrace);
 }
 
 void BugReport::HandleException(LogSeverity logLevel, const std::string& name, std::string_view message,
@@ -64,9 +65,9 @@ void BugReport::HandleException(std::string_view className, std::string_view mes
   ReportException(name, remark.empty() ? std::string(message) : fmt::format("{}\n***{}", message, remark), stackTrace);
 }
 
-void BugReport::ReportException(const std::string& name, const std::string& reason, std::string_view stackTrace) {
+void BugReport::ReportException(const std::string& name, CoreText reason, std::string_view stackTrace) {
   if (name.empty()) return;
-  if (name == CrashReport::kScriptName) return ReportLuaException(reason);
+  if (name == CrashReport::kScriptName) return ReportLuaException(reason.value_or(""));
   const std::string frames = stackTrace.empty() ? Uncaught::StackTrace() : std::string(stackTrace);
   Send(kHostCategory, name, reason, frames.empty() ? "Empty" : CrashReport::TrimFrames(frames));
 }

@@ -8,7 +8,8 @@
 namespace Zarn {
 
 /// The crash reporter. From its making to the application's end, whether or not anyone holds it, it reports each
-/// error and exception in the log and each exception that nothing caught. Two reporters report everything twice.
+/// error and exception in the log, and each exception that nothing caught whose class is `std::exception` itself rather
+/// than one derived from it. Two reporters report everything twice.
 class BugReport : public Object {
   OBJECT(Object, "Zarn.BugReport");
 
@@ -37,7 +38,7 @@ class BugReport : public Object {
   static void HandleException(std::string_view className, std::string_view message, std::string_view stackTrace,
                               std::string_view remark = {});
   /// Without a stack trace, that of this call is sent. Without a name nothing is.
-  static void ReportException(const std::string& name, const std::string& reason, std::string_view stackTrace);
+  static void ReportException(const std::string& name, CoreText reason, std::string_view stackTrace);
   /// The first line is the reason and the rest is the stack.
   static void ReportLuaException(const std::string& luaReason);
 

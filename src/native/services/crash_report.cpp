@@ -41,6 +41,25 @@ bool IsNoise(std::string_view frame) {
          frame.starts_with("CrashAgent") || Contains(frame, "..ctor");
 }
 
+/// The name, reason and frames that a message gives; the reason is the whole message where it names none.
+void ReadMessage(LogSeverity severity, std::string_view message, CrashReport& report) {
+  constexpr std::string_view kUnhandled = "Unhandled Exception:";
+  const bool exception = severity == LogSeverity::LogException;
+  const bool error = severity == LogSeverity::LogError;
+
+  if (exception && Contains(message, "Exception")) std::tie(report.name, report.reason) = SplitName(message);
+  if ((exception || error) && Contains(message, kTraceback)) {
+    // A script error that leaves an engine callback is logged as an exception, and begins with its file and line.
+    if (FindInside(message, kTraceback) && !Contains(report.name, "Exception")) {
+      report.name = CrashReport::kScriptName;
+      report.reason = message;
+    }
+  } else if (error && message.starts_with(kUnhandled)) {
+    ParseUnhandled(message.substr(kUnhandled.size()), report);
+  }
+  if (report.reason.value_or("").empty()) report.reason = message;
+}
+
 }  // namespace
 
 std::string CrashReport::TrimFrames(std::string_view stackTrace) {
@@ -60,23 +79,8 @@ std::string CrashReport::TrimFrames(std::string_view stackTrace) {
 }
 
 CrashReport CrashReport::Parse(LogSeverity severity, std::string_view message, std::string_view stackTrace) {
-  constexpr std::string_view kUnhandled = "Unhandled Exception:";
-  const bool exception = severity == LogSeverity::LogException;
-  const bool error = severity == LogSeverity::LogError;
-
   CrashReport report{.stackTrace = std::string(stackTrace)};
-  if (exception && Contains(message, "Exception")) std::tie(report.name, report.reason) = SplitName(message);
-  if ((exception || error) && Contains(message, kTraceback)) {
-    // A script error that leaves an engine callback is logged as an exception, and begins with its file and line.
-    if (FindInside(message, kTraceback) && !Contains(report.name, "Exception")) {
-      report.name = kScriptName;
-      report.reason = message;
-    }
-  } else if (error && message.starts_with(kUnhandled)) {
-    ParseUnhandled(message.substr(kUnhandled.size()), report);
-  }
-
-  if (report.reason.empty()) report.reason = message;
+  if (!message.empty()) ReadMessage(severity, message, report);
   if (report.name.empty()) report.name = fmt::format("Host{}", NameOf(severity));
   return report;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/enum_names.h"
+#include "platform/base/text.h"
 
 namespace Zarn {
 
@@ -14,13 +15,14 @@ ENUM_NAMES(LogSeverity, "Zarn.LogSeverity", Log, LogDebug, LogInfo, LogWarning, 
 struct CrashReport {
   static constexpr std::string_view kScriptName = "LuaException";
 
-  /// Where the message names no exception, the name is made from the severity and the reason is the whole message.
+  /// Where the message names no exception, the name is made from the severity and the reason is the whole message. An
+  /// empty message has no reason.
   static CrashReport Parse(LogSeverity severity, std::string_view message, std::string_view stackTrace);
   /// A stack trace in the form that the service groups reports by, without the frames that say nothing.
   static std::string TrimFrames(std::string_view stackTrace);
 
   std::string name;
-  std::string reason;
+  OptionalText reason;
   std::string stackTrace;
 };
 

@@ -17,16 +17,11 @@ using Allocated = std::unique_ptr<T, decltype(&std::free)>;
 constinit std::mutex lock;
 Uncaught::Hook hooks;
 
-std::string ClassName(const std::type_info& type) {
-  const Allocated<char> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  return name ? name.get() : type.name();
-}
-
 void Tell(const std::type_info& type, const std::string& message, const std::string& stackTrace) {
   std::unique_lock guard(lock);
   const Uncaught::Hook all = hooks;
   guard.unlock();
-  Log::Guard([&] { all(ClassName(type), message, stackTrace); });
+  Log::Guard([&] { all(Uncaught::ClassName(type), message, stackTrace); });
 }
 
 /// An exception of any other class makes this terminate anew, and the second time round it has no message.
@@ -46,7 +41,7 @@ std::string CurrentMessage() noexcept {
     const std::string message = CurrentMessage();
     std::set_terminate(std::abort);
     Tell(*type, message, Uncaught::StackTrace());
-    fmt::print(stderr, "uncaught {}: {}\n", ClassName(*type), message);
+    fmt::print(stderr, "uncaught {}: {}\n", Uncaught::ClassName(*type), message);
   }
   std::abort();
 }
@@ -69,6 +64,11 @@ void Uncaught::Add(const Hook& hook) {
 void Uncaught::Remove(const Hook& hook) {
   const std::scoped_lock guard(lock);
   hooks -= hook;
+}
+
+std::string Uncaught::ClassName(const std::type_info& type) {
+  const Allocated<char> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  return name ? name.get() : type.name();
 }
 
 void Uncaught::Notify(const std::exception& failure) { Tell(typeid(failure), failure.what(), {}); }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "platform/base/callback.h"
 
@@ -22,6 +23,8 @@ class Uncaught {
   static void Notify(const std::exception& failure);
   /// The calling thread's frames, one to a line.
   static std::string StackTrace();
+  /// As hooks receive it: "std::exception", say.
+  static std::string ClassName(const std::type_info& type);
 
  private:
   std::terminate_handler m_previous;

@@ -1,5 +1,7 @@
 #include "platform/bridge/classes.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/bridge/bridge.h"
 #include "platform/bridge/classes_lua.h"
@@ -38,6 +40,10 @@ ScriptClass& Classes::Describe(const Type& type) {
   created.type = &type;
   m_byType[&type] = &created;
   return created;
+}
+
+bool Classes::Knows(std::string_view name) const {
+  return std::ranges::any_of(m_classes, [&](const ScriptClass& described) { return described.name == name; });
 }
 
 ScriptClass& Classes::Publish(const Type& type) {

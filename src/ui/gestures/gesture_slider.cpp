@@ -40,16 +40,18 @@ void GestureSlider::PassToView(void (Handler::*receive)(PointerEvent&), PointerE
 }
 
 void GestureSlider::OnPointerDown(PointerEvent& event) {
-  m_downPosition = event.position;
-  m_pressed = PassToListed(&PressHandler::OnPointerDown, event);
+  SceneObject* passedTo = PassToListed(&PressHandler::OnPointerDown, event);
+  m_presses[event.pointerId] = {event.position, passedTo};
 }
 
 void GestureSlider::OnPointerUp(PointerEvent& event) {
-  const Vector2 moved = event.position - std::exchange(m_downPosition, Vector2(0));
+  const auto found = m_presses.find(event.pointerId);
+  if (found == m_presses.end()) return;
+  const Press press = found->second;
+  m_presses.erase(found);
+  const Vector2 moved = event.position - press.position;
   // A button that got the press would otherwise stay pressed.
-  if (const auto pressed = std::exchange(m_pressed, nullptr)) {
-    EventPassing(*this, event, &PressHandler::OnPointerUp).HandTo(*pressed);
-  }
+  if (press.passedTo) EventPassing(*this, event, &PressHandler::OnPointerUp).HandTo(*press.passedTo);
   if (event.cancelled) return;
   if (moved.x >= kSwipeDistance) {
     OnPrePage();

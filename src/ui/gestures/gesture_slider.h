@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "platform/engine/widgets/scroll_view.h"
 
 /// An invisible layer that recognises horizontal swipes, and can let presses, taps and drags through to what it covers.
+/// Each finger's release is measured from its own press, so fingers that are down together do not mix.
 class GestureSlider : public Engine::Component,
                       public Engine::PressHandler,
                       public Engine::DragHandler,
@@ -43,8 +46,12 @@ class GestureSlider : public Engine::Component,
   template <class Handler>
   void PassToView(void (Handler::*receive)(Engine::PointerEvent&), Engine::PointerEvent& event);
 
-  Vector2 m_downPosition{0};
-  /// The object that took the press, to be told of its end.
-  Handle<Engine::SceneObject> m_pressed;
+  struct Press {
+    Vector2 position{0};
+    /// The object that took the press, to be told of its end.
+    Handle<Engine::SceneObject> passedTo;
+  };
+  /// By pointer, from its press to its release.
+  std::map<int, Press> m_presses;
   bool m_passesDrag = false;
 };

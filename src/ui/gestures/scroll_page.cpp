@@ -52,12 +52,18 @@ float ScrollPage::Progress() const {
   return std::trunc(progress + kSlack);
 }
 
+int ScrollPage::PageAt(float progress) const {
+  return std::clamp(ToInt(DivideOr(progress, PageLength(), 0)), 0, CountPages() - 1);
+}
+
+int ScrollPage::TurningPage() const { return Progress() == m_pageProgress ? m_page : PageAt(Progress()); }
+
 void ScrollPage::NextPage() {
-  if (m_page + 1 < m_pageCount) Turn(1);
+  if (const int page = TurningPage(); page + 1 < m_pageCount) Turn(page, 1);
 }
 
 void ScrollPage::PreviousPage() {
-  if (m_page > 0) Turn(-1);
+  if (const int page = TurningPage(); page > 0) Turn(page, -1);
 }
 
 void ScrollPage::BeginStroke(Vector2 position) {
@@ -65,7 +71,10 @@ void ScrollPage::BeginStroke(Vector2 position) {
   m_strokeTime = Time::Get().RealtimeSinceStartup();
 }
 
-void ScrollPage::OnBeginDrag(PointerEvent& event) { BeginStroke(event.position); }
+void ScrollPage::OnBeginDrag(PointerEvent& event) {
+  if (m_canPage) m_dragPage = TurningPage();
+  BeginStroke(event.position);
+}
 
 void ScrollPage::OnDrag(PointerEvent& event) {
   if (!m_canPage) return;
@@ -81,14 +90,14 @@ void ScrollPage::OnEndDrag(PointerEvent& event) {
   const auto speed = static_cast<float>(std::abs(stroke) / (seconds * 10));
   Log::Info("{}", speed);
   if (speed > m_speed && !event.cancelled) {
-    Turn((Axis() == 0 ? stroke > 0 : stroke <= 0) ? -1 : 1);
+    Turn(m_dragPage, (Axis() == 0 ? stroke > 0 : stroke <= 0) ? -1 : 1);
   } else {
     Snap();
   }
 }
 
-void ScrollPage::Turn(int pages) {
-  if (PageLength() > 0) Advance(PageLength() * (static_cast<float>(m_page) + static_cast<float>(pages)) - Progress());
+void ScrollPage::Turn(int from, int pages) {
+  if (PageLength() > 0) Advance(PageLength() * static_cast<float>(from + pages) - Progress());
 }
 
 void ScrollPage::Snap() {
@@ -109,7 +118,8 @@ void ScrollPage::Advance(float distance) {
 
 // A fling off either end arrives beyond the pages, from where the view springs back to the one it left.
 void ScrollPage::NotePage() {
-  const int page = std::clamp(ToInt(DivideOr(Progress(), PageLength(), 0)), 0, CountPages() - 1);
+  m_pageProgress = Progress();
+  const int page = PageAt(m_pageProgress);
   if (std::exchange(m_page, page) != page) OnPageChange();
 }
 

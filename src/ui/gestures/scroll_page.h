@@ -37,9 +37,12 @@ class ScrollPage : public Engine::Component, public Engine::DragHandler {
   int CountPages() const;
   /// How far the content has scrolled from its start; negative while it is pulled back beyond that.
   float Progress() const;
+  int PageAt(float progress) const;
+  /// The page to turn from: the one last noted, unless the content has been moved since, as a list's jump moves it.
+  int TurningPage() const;
 
   void BeginStroke(Vector2 position);
-  void Turn(int pages);
+  void Turn(int from, int pages);
   void Snap();
   void Advance(float distance);
   void NotePage();
@@ -53,6 +56,10 @@ class ScrollPage : public Engine::Component, public Engine::DragHandler {
   bool m_counted = false;
   int m_pageCount = 1;
   int m_page = 0;
+  /// Where the content was when the page was noted.
+  float m_pageProgress = 0;
+  /// The page that the current drag turns from, if it is a fling.
+  int m_dragPage = 0;
   /// A stroke is the part of a drag since it last changed direction.
   Vector2 m_strokeStart{0};
   double m_strokeTime = 0;

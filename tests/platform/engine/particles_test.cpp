@@ -53,6 +53,21 @@ TEST_F(ParticleTest, FillsItsCapacityInOneLifespan) {
   EXPECT_EQ(emitter.NumParticles(), 16383);
 }
 
+TEST_F(ParticleTest, AFullEmitterBearsAgainOneIntervalAfterItsLastBirth) {
+  config->maxParticles = 2;
+  config->lifespan = 0.5f;
+  // The first step is a whole number of the intervals of 0.25 s, or not.
+  for (const float first : {1.f, 0.9f}) {
+    Begin();
+    std::string counts;
+    for (const float seconds : {first, 0.125f, 0.125f, 0.125f}) {
+      emitter.AdvanceTime(seconds);
+      counts += fmt::format(" {}", emitter.NumParticles());
+    }
+    EXPECT_EQ(counts, " 2 1 1 2") << first;
+  }
+}
+
 TEST_F(ParticleTest, CompletesOnceWhenItsLastParticleDies) {
   config->isLooop = false;
   Begin();

@@ -109,8 +109,11 @@ void Particle2D::Emit(float seconds) {
     if (Particle* born = AddParticle()) AdvanceParticle(*born, static_cast<float>(m_frameTime));
     m_frameTime -= interval;
   }
-  // The births for which there was no room are not made up for.
-  if (m_frameTime > 0) m_frameTime = std::fmod(m_frameTime, interval) - interval;
+  // The births for which there was no room are not made up for, but each uses up its interval.
+  if (m_frameTime > 0) {
+    const double intoInterval = std::fmod(m_frameTime, interval);
+    m_frameTime = intoInterval > 0 ? intoInterval - interval : 0;
+  }
   m_emissionTime = std::max(0.f, m_emissionTime - seconds);
 }
 
