@@ -113,6 +113,34 @@ TEST_F(GestureScrollRectTest, AScriptCanVetoAPosition) {
   EXPECT_EQ(Place(), "40 0 x1.00");
 }
 
+// Each move below lands where the one before it did, before the veto took that one back.
+TEST_F(GestureScrollRectTest, AVetoHoldsAgainstMovesThatLandWhereTheLastOneDid) {
+  const auto twice = [this](const char* script) {
+    return [this, script] {
+      for (int i = 0; i < 2; ++i) {
+        Lua(script);
+        Step();
+      }
+    };
+  };
+  const std::pair<std::function<void()>, const char*> moves[] = {
+      {[&] {
+         finger.Press({300, 200}).MoveBy({20, 0}).MoveBy({100, 0}, 5).Hold(30).Release().Hold(20);
+       },
+       "a steady drag that stops before it lifts"},
+      {twice("view:ScrollWithInternal(30, 0)"), "a move made twice"},
+      {twice("view:ScrollWithAnchoredPositon(-50, 20)"), "a place given twice"},
+  };
+  for (const auto& [move, name] : moves) {
+    Lua("view.OnPositionChange = nil; view:ScrollWithAnchoredPositon(0, 0)");
+    Step();
+    Lua("view.OnPositionChange = function() return false end");
+    move();
+    Step(5);
+    EXPECT_EQ(Place(), "0 0 x1.00") << name;
+  }
+}
+
 TEST_F(GestureScrollRectTest, AVetoKeepsContentWhereItWasGivenThoughAScriptMovesItAtOnce) {
   const std::pair<const char*, const char*> moves[] = {
       {"view:ScrollWithAnchoredPositon(50, 0)", "40 0 x1.00"},

@@ -121,6 +121,9 @@ void ScrollView::Report() {
     m_scrollbars[axis]->SetValueWithoutNotify(position[axis]);
   }
   onValueChanged->Invoke(position);
+  // A listener that moved the content, as a veto or a loop's jump does, has it reported again in the next frame,
+  // even when the next move brings it back to the place that the listener took it from.
+  if (Measure() != extents) m_reported.reset();
 }
 
 }  // namespace Engine
