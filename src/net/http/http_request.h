@@ -31,6 +31,10 @@ class HttpRequest : public Object {
   const OptionalText& CandidateHosts() const { return m_candidateHosts; }
   /// A request walks its list once.
   void MoveNextCandidateHost();
+
+  /// Its URLs, parameters, hosts and body.
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
   /// The final URL on the current alternative host; null before the first move and once the list is used up.
   Ref<HttpURL> CurCandidateURL() const { return m_curCandiateURL; }
 
