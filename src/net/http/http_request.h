@@ -31,12 +31,12 @@ class HttpRequest : public Object {
   const OptionalText& CandidateHosts() const { return m_candidateHosts; }
   /// A request walks its list once.
   void MoveNextCandidateHost();
+  /// The final URL on the current alternative host; null before the first move and once the list is used up.
+  Ref<HttpURL> CurCandidateURL() const { return m_curCandiateURL; }
 
   /// Its URLs, parameters, hosts and body.
   std::size_t HeldBytes() const override;
   bool EndsQuietly() const override { return true; }
-  /// The final URL on the current alternative host; null before the first move and once the list is used up.
-  Ref<HttpURL> CurCandidateURL() const { return m_curCandiateURL; }
 
   /// Seconds. Bounds the wait for an answer and any later stall.
   int m_timeout = 20;

@@ -64,7 +64,7 @@ class Container : public Object {
   void Admit(Value& value);
   /// What this one keeps itself, less the containers nested in it.
   virtual std::size_t OwnBytes() const;
-  /// Put an admitted value in the place of another, or after the last, and tell of the growth.
+  /// Puts an admitted value in the place of another, or after the last, and tells of the growth.
   void Place(Value& place, Value value);
   void PlaceLast(Value value);
 
