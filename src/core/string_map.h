@@ -10,7 +10,13 @@ class BrivoDirectoryStringString : public Object {
   OBJECT(Object, "Zarn.BrivoDirectoryStringString");
 
   /// A failure when the key is present.
-  void Add(std::string key, std::string value) { _data->Add(std::move(key), std::move(value)); }
+  void Add(std::string key, std::string value) {
+    const std::size_t bytes = StringMap::EntryBytes(key, value);
+    _data->Add(std::move(key), std::move(value));
+    Grew(bytes);
+  }
+  std::size_t HeldBytes() const override { return sizeof(StringMap) + _data->HeldBytes(); }
+  bool EndsQuietly() const override { return true; }
   Bridge::Table ToTable() const;
 
   Ref<StringMap> _data = New<StringMap>();

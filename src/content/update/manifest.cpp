@@ -28,6 +28,7 @@ void Manifest::Parse(const std::string& manifestPath) {
 }
 
 void Manifest::ParseText(std::string_view text) {
+  const GrowthWatch growth(*this);
   m_parsed = false;
   // The headers are the first three lines that are not empty.
   auto lines = Split(SkipByteOrderMark(text), '\n');
@@ -59,6 +60,14 @@ void Manifest::AddFile(std::string_view line) {
 void Manifest::Clean() {
   List->Clear();
   Version = 0;
+}
+
+std::size_t Manifest::Info::HeldBytes() const { return HeldBytesOf(Path) + HeldBytesOf(Hash); }
+
+std::size_t Manifest::HeldBytes() const {
+  std::size_t bytes = List->HeldBytes() + PathList->HeldBytes() + HeldBytesOf(DevVersion) + HeldBytesOf(ForceVersion);
+  for (const auto& [hash, info] : List->Entries()) bytes += sizeof(Info) + info->HeldBytes();
+  return bytes;
 }
 
 void Manifest::DeleteFile() const {

@@ -14,6 +14,9 @@ class Manifest : public Object {
   class Info : public Object {
     OBJECT(Object, "Zarn.Manifest.Info");
 
+    std::size_t HeldBytes() const override;
+    bool EndsQuietly() const override { return true; }
+
     std::string Path;
     std::string Hash;
     int Size = 0;
@@ -30,6 +33,10 @@ class Manifest : public Object {
   void Clean();
   /// Deletes the file that was last given to `Parse`, if it is one on the disk.
   void DeleteFile() const;
+
+  /// Its lists and what they list.
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
 
   std::string DevVersion;
   std::string ForceVersion;

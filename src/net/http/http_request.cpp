@@ -1,19 +1,25 @@
 #include "net/http/http_request.h"
 
+#include "platform/base/held_bytes.h"
+
 namespace Zarn {
 
 void HttpRequest::SetUrl(std::string url) {
+  const GrowthWatch growth(*this);
   m_httpURL->Parse(std::move(url));
   m_joinedParams = 0;
 }
 
 void HttpRequest::AddParam(const OptionalText& key, const OptionalText& value) {
-  if (key && value) m_mapParams.Add(*key, *value);
+  if (!key || !value) return;
+  m_mapParams.Add(*key, *value);
+  Grew(StringMap::EntryBytes(*key, *value));
 }
 
 Ref<HttpURL> HttpRequest::GetFinalURL() {
   const auto params = std::span(m_mapParams.Entries()).subspan(m_joinedParams);
   if (params.empty()) return m_httpURL;
+  const GrowthWatch growth(*this);
 
   std::string url = m_httpURL->m_url;
   std::string_view separator = !Contains(url, "?") ? "?" : url.ends_with('?') || url.ends_with('&') ? "" : "&";
@@ -24,6 +30,7 @@ Ref<HttpURL> HttpRequest::GetFinalURL() {
 }
 
 void HttpRequest::SetCandidateHosts(OptionalText hosts) {
+  const GrowthWatch growth(*this);
   m_candidateHosts = std::move(hosts);
   if (!m_candidateHosts) return;
   const auto entries = Split(*m_candidateHosts, '#');
@@ -35,10 +42,17 @@ void HttpRequest::MoveNextCandidateHost() {
     m_curCandiateURL = nullptr;
     return;
   }
+  const GrowthWatch growth(*this);
   if (!m_curCandiateURL) m_curCandiateURL = New<HttpURL>();
   // Taken afresh, because the request may have got another URL or more parameters since the last move.
   m_curCandiateURL->Parse(GetFinalURL()->m_url);
   m_curCandiateURL->ReplaceHostWithPort(m_candidateHostArray[m_nextCandidateHostIndex++]);
+}
+
+std::size_t HttpRequest::HeldBytes() const {
+  std::size_t bytes = m_httpURL->HeldBytes() + m_mapParams.HeldBytes() + HeldBytesOf(m_httpMethod) +
+                      HeldBytesOf(m_httpBody) + HeldBytesOf(m_candidateHosts) + HeldBytesOf(m_candidateHostArray);
+  return m_curCandiateURL ? bytes + sizeof(HttpURL) + m_curCandiateURL->HeldBytes() : bytes;
 }
 
 }  // namespace Zarn

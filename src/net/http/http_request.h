@@ -34,6 +34,10 @@ class HttpRequest : public Object {
   /// The final URL on the current alternative host; null before the first move and once the list is used up.
   Ref<HttpURL> CurCandidateURL() const { return m_curCandiateURL; }
 
+  /// Its URLs, parameters, hosts and body.
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
+
   /// Seconds. Bounds the wait for an answer and any later stall.
   int m_timeout = 20;
   std::string m_httpMethod = "GET";

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/base/held_bytes.h"
+
 namespace Zarn {
 namespace {
 
@@ -22,6 +24,7 @@ std::optional<Authority> FindAuthority(std::string_view url) {
 }  // namespace
 
 void HttpURL::Parse(std::string url) {
+  const GrowthWatch growth(*this);
   m_url = std::move(url);
   m_isHttps = m_url.starts_with(kHttps);
   const auto authority = FindAuthority(m_url);
@@ -31,6 +34,7 @@ void HttpURL::Parse(std::string url) {
 void HttpURL::ReplaceHostWithPort(std::string_view hostWithPort) {
   const auto authority = FindAuthority(m_url);
   if (!authority) return;
+  const GrowthWatch growth(*this);
   SetHostWithPort(hostWithPort);
   if (m_port.empty()) m_hostWithPort = m_host;
   m_url.replace(authority->start, authority->length, m_hostWithPort);
@@ -42,6 +46,10 @@ void HttpURL::SetHostWithPort(std::string_view hostWithPort) {
   m_host = hostWithPort.substr(0, colon);
   m_port = colon == hostWithPort.npos ? "" : hostWithPort.substr(colon + 1);
   m_hostWithPort = hostWithPort;
+}
+
+std::size_t HttpURL::HeldBytes() const {
+  return HeldBytesOf(m_url) + HeldBytesOf(m_host) + HeldBytesOf(m_hostWithPort) + HeldBytesOf(m_port);
 }
 
 }  // namespace Zarn

@@ -15,6 +15,9 @@ class HttpURL : public Object {
   /// Puts "host" or "host:port" in the place of the URL's own. A URL without a scheme stays as it is.
   void ReplaceHostWithPort(std::string_view hostWithPort);
 
+  std::size_t HeldBytes() const override;
+  bool EndsQuietly() const override { return true; }
+
   std::string m_url;
   std::string m_host;
   std::string m_hostWithPort;

@@ -1,11 +1,12 @@
 #include "net/rpc/rpc_data.h"
 
+#include "platform/base/held_bytes.h"
 #include "platform/base/log.h"
 
 namespace Zarn {
 
 std::size_t RPCData::HeldBytes() const {
-  std::size_t bytes = 0;
+  std::size_t bytes = HeldBytesOf(m_cmd) + HeldBytesOf(m_errorMessage);
   for (const auto& data : {m_sendData, m_recvData}) bytes += data ? sizeof(*data) + data->HeldBytes() : 0;
   return bytes;
 }

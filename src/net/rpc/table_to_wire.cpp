@@ -115,6 +115,7 @@ void RPCDataLuaExtension::FromTable(RPCData& data, const Bridge::Table& table) {
   });
   if (!object) return Log::Warning("The send data can not array");
   data.m_sendData = object;
+  if (data.AttachedProxy()) data.Grew(sizeof(*object) + object->HeldBytes());
 }
 
 }  // namespace Zarn

@@ -17,6 +17,7 @@ struct Anchor {
 /// An object's stand-in inside the interpreter, which lets go of the object when that is destroyed.
 struct ObjectProxy {
   void (*detach)(ObjectProxy&);
+  void (*grow)(ObjectProxy&, std::size_t bytes);
 };
 
 /// The counted base of everything that a script can hold. Make one with `New<T>()` and keep it in a `Ref<T>`.
@@ -36,6 +37,12 @@ class Object {
   /// About how many bytes the object keeps beyond its own, such as a buffer or a tree of values. A script's collector
   /// weighs the object's proxy by them, since it would otherwise let any amount pile up behind dropped proxies.
   virtual std::size_t HeldBytes() const { return 0; }
+  /// Tells the collector of the script that holds the object, if one does, that it holds `bytes` more than it did.
+  /// The proxy was weighed when it was made, so whatever fills, loads or appends to an object afterwards calls this,
+  /// or the collector would let dropped objects pile up behind proxies that seem to weigh nothing. Main thread only.
+  void Grew(std::size_t bytes) const {
+    if (m_proxy && bytes > 0) m_proxy->grow(*m_proxy, bytes);
+  }
   /// Whether its end only gives back memory, without a callback or any other object's end, so that it may come in the
   /// middle of anything. Such an object ends as soon as the collector takes its proxy.
   virtual bool EndsQuietly() const { return false; }
@@ -65,6 +72,25 @@ class Object {
   bool m_destroyed = false;
   mutable Anchor* m_anchor = nullptr;
   mutable ObjectProxy* m_proxy = nullptr;
+};
+
+/// Weighs an object before and after a change that may make it hold more, and tells of the growth when it ends. An
+/// object that no script holds is not weighed.
+class GrowthWatch {
+ public:
+  explicit GrowthWatch(const Object& object)
+      : m_object(object), m_before(object.AttachedProxy() ? object.HeldBytes() : 0) {}
+  GrowthWatch(const GrowthWatch&) = delete;
+  GrowthWatch& operator=(const GrowthWatch&) = delete;
+  ~GrowthWatch() {
+    if (!m_object.AttachedProxy()) return;
+    const std::size_t after = m_object.HeldBytes();
+    if (after > m_before) m_object.Grew(after - m_before);
+  }
+
+ private:
+  const Object& m_object;
+  std::size_t m_before;
 };
 
 template <class T>

@@ -60,9 +60,28 @@ struct BoundOnDemand<Array<Element>> {
 template <class Element>
 struct BoundOnDemand<SharedList<Element>> {
   using T = SharedList<Element>;
-  static void Add(T& self, Element item) { self.items.push_back(std::move(item)); }
+
+  /// Tells of what a new item, and any room made for it, add to the list.
+  class Growth {
+   public:
+    Growth(const T& list, const Element& item)
+        : m_list(list), m_room(list.items.capacity()), m_bytes(HeldBytesOf(item)) {}
+    ~Growth() { m_list.Grew((m_list.items.capacity() - m_room) * sizeof(Element) + m_bytes); }
+
+   private:
+    const T& m_list;
+    std::size_t m_room;
+    std::size_t m_bytes;
+  };
+
+  static void Add(T& self, Element item) {
+    const Growth growth(self, item);
+    self.items.push_back(std::move(item));
+  }
   static void Insert(T& self, int index, Element item) {
-    self.items.insert(self.items.begin() + CheckIndex(index, self.items.size() + 1), std::move(item));
+    const std::size_t place = CheckIndex(index, self.items.size() + 1);
+    const Growth growth(self, item);
+    self.items.insert(self.items.begin() + place, std::move(item));
   }
   static void RemoveAt(T& self, int index) {
     self.items.erase(self.items.begin() + CheckIndex(index, self.items.size()));

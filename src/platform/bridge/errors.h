@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/failure.h"
+#include "platform/bridge/proxies.h"
 
 namespace Bridge {
 
@@ -40,7 +41,9 @@ int RaiseNotedFailure(lua_State* L, Access access);
 template <lua_CFunction Body, Access Kind = Access::Call>
 int Guarded(lua_State* L) {
   try {
-    return Body(L);
+    const int results = Body(L);
+    Proxies::MakeRoomForGrowth(L);
+    return results;
   } catch (const std::exception& failure) {
     NoteFailure(failure);
   }

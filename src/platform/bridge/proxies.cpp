@@ -29,19 +29,21 @@ bool BelongsToScene(const Type& type) {
   return type.IsA(Engine::Component::kType) || type.IsA(Engine::SceneObject::kType);
 }
 
-// The collector sees only the small proxy: it is made to work as if the proxy had taken all that its object holds.
-void MakeRoomFor(lua_State* L, const Object& object) {
-  // The collector counts in 32 bits on some builds.
-  constexpr std::size_t kMostKilobytes = 1 << 20;
-  const int kilobytes = static_cast<int>(std::min(object.HeldBytes() >> 10, kMostKilobytes));
-  if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
-}
-
 }  // namespace
 
 void Proxy::Detach(ObjectProxy& proxy) { Current().LetGo(static_cast<Proxy&>(proxy)); }
 
-Proxies::Proxies(lua_State* L) : m_lua(L), m_all(NewTable(L, "v")), m_pinned(NewTable(L, "")) {}
+void Proxy::Grow(ObjectProxy&, std::size_t bytes) { Proxies::s_grownBytes += bytes; }
+
+// The collector sees only the small proxies: it is made to work as if they had taken all that their objects hold.
+void Proxies::MakeRoom(lua_State* L) {
+  // The collector counts in 32 bits on some builds.
+  constexpr std::size_t kMostKilobytes = 1 << 20;
+  const int kilobytes = static_cast<int>(std::min(std::exchange(s_grownBytes, 0) / kStepBytes, kMostKilobytes));
+  if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
+}
+
+Proxies::Proxies(lua_State* L) : m_lua(L), m_all(NewTable(L, "v")), m_pinned(NewTable(L, "")) { s_grownBytes = 0; }
 
 void Proxies::Push(lua_State* L, Object* object) {
   Ref<Object> condemned;
@@ -62,7 +64,8 @@ void Proxies::Push(lua_State* L, Object* object) {
 
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
-  MakeRoomFor(L, object);
+  s_grownBytes += object.HeldBytes();
+  MakeRoomForGrowth(L);
   Proxy& proxy = PushEmpty(L, object.GetType());
   // A script's finaliser may have run during those allocations, and been handed the same object.
   if (object.AttachedProxy()) {
@@ -92,7 +95,7 @@ void Proxies::PushDestroyed(lua_State* L, const Type& type) {
 
 Proxy& Proxies::PushEmpty(lua_State* L, const Type& type) {
   State::Running().GetClasses().PushMetatable(L, type);
-  auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach}, nullptr, &type};
+  auto* proxy = new (lua_newuserdata(L, sizeof(Proxy))) Proxy{{&Proxy::Detach, &Proxy::Grow}, nullptr, &type};
   lua_insert(L, -2);
   lua_setmetatable(L, -2);
   return *proxy;

@@ -16,6 +16,7 @@ struct Proxy : ObjectProxy {
   }
 
   static void Detach(ObjectProxy& proxy);
+  static void Grow(ObjectProxy& proxy, std::size_t bytes);
 
   /// Null once the object is destroyed.
   Object* object;
@@ -45,6 +46,12 @@ class Proxies {
   void Collect();
   void DetachAll();
 
+  /// Makes the collector work as if the proxies had taken what their objects have grown by since it last did (see
+  /// `Object::Grew`). Each bound call ends with this, since growth may come in the middle of anything.
+  static void MakeRoomForGrowth(lua_State* L) {
+    if (s_grownBytes >= kStepBytes) MakeRoom(L);
+  }
+
   /// The script functions `(proxy, key)` and `(proxy, key, value)`, and the proxies' finaliser.
   static int GetField(lua_State* L);
   static int SetField(lua_State* L);
@@ -52,6 +59,11 @@ class Proxies {
 
  private:
   friend struct Proxy;
+
+  /// The collector steps by kilobytes.
+  static constexpr std::size_t kStepBytes = 1024;
+  static inline std::size_t s_grownBytes = 0;
+  static void MakeRoom(lua_State* L);
 
   void PushNew(lua_State* L, Object& object);
   Proxy& PushEmpty(lua_State* L, const Type& type);

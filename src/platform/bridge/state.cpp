@@ -157,7 +157,12 @@ void State::Release(int reference) {
 void State::Collect() {
   // A finaliser may close the interpreter.
   const Ref<State> held = this;
-  if (m_open) Protect([](lua_State* L) { RunFinalisers(L); });
+  if (m_open) {
+    Protect([](lua_State* L) {
+      Proxies::MakeRoomForGrowth(L);
+      RunFinalisers(L);
+    });
+  }
   if (!m_open) return;
   m_proxies->Collect();
   m_adapters->Collect();

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/base/held_bytes.h"
 #include "platform/bridge/object_values.h"
 #include "platform/engine/scene/service.h"
 
@@ -157,7 +158,11 @@ template <class T, auto Set>
 int Write(lua_State* L) {
   T& owner = Owner<T>(L);
   if constexpr (std::is_member_object_pointer_v<decltype(Set)>) {
-    owner.*Set = Value<std::remove_cvref_t<decltype(owner.*Set)>>::Check(L, 2);
+    auto& field = owner.*Set;
+    const std::size_t before = HeldBytesOf(field);
+    field = Value<std::remove_cvref_t<decltype(field)>>::Check(L, 2);
+    // Such as a body of text, which the scripts' collector does not see once it is in here.
+    if (const std::size_t after = HeldBytesOf(field); after > before) owner.Grew(after - before);
   } else {
     std::invoke(Set, owner, Value<Assigned<T, Set>>::Check(L, 2));
   }

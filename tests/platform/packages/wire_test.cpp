@@ -114,6 +114,24 @@ TEST_F(WireTest, ContainersRefuseCyclesAndDepthHoweverTheyAreBuilt) {
   EXPECT_THAT(FailureOf([&] { ToBinary(*tower); }), HasSubstr("more than 1048576 values"));
 }
 
+TEST_F(WireTest, AChildHeldTwiceIsWeighedOnce) {
+  // Each level holds the one below twice, and a text of its own.
+  const auto weightOf = [](int levels) {
+    Ref<WireObject> tower = New<WireObject>();
+    for (int level = 0; level < levels; ++level) {
+      const auto top = New<WireObject>();
+      top->Put("a", tower);
+      top->Put("b", tower);
+      top->Put("text", std::string(1000, 'x'));
+      tower = top;
+    }
+    return tower->HeldBytes();
+  };
+  const std::size_t level = weightOf(2) - weightOf(1);
+  EXPECT_GT(level, 1000);
+  EXPECT_EQ(weightOf(24), weightOf(1) + 23 * level);
+}
+
 TEST_F(WireTest, FramesAreFoundWhereverTheStreamIsCut) {
   Bytes stream = EncodeFrame(FrameType::Response, {{"cmd", "first"}});
   stream.insert(stream.end(), {99, 0, 0, 0, 0});

@@ -24,6 +24,8 @@ class RenderTexture : public Texture {
   Format GetFormat() const { return m_targetFormat; }
   /// Fetched anew at each call.
   const Bitmap& Pixels() override;
+  /// It may end another through its readable copy.
+  bool EndsQuietly() const override { return false; }
 
   /// For the painter: makes this what is drawn into.
   void BindAsTarget();

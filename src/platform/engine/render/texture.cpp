@@ -39,7 +39,9 @@ Texture& Texture::White() {
 
 const Bitmap& Texture::Pixels() {
   m_keepsPixels = true;
-  return m_bitmap.pixels.empty() ? ReadBack() : m_bitmap;
+  if (!m_bitmap.pixels.empty()) return m_bitmap;
+  const GrowthWatch growth(*this);
+  return ReadBack();
 }
 
 Color Texture::GetPixel(int x, int y) {
@@ -51,6 +53,7 @@ void Texture::SetPixels(Bitmap bitmap) {
   Bitmap::CheckSize(bitmap.width, bitmap.height);
   if (std::ssize(bitmap.pixels) != bitmap.width * bitmap.height * bitmap.BytesPerPixel())
     Fail("{} bytes are not {} by {} pixels", bitmap.pixels.size(), bitmap.width, bitmap.height);
+  const GrowthWatch growth(*this);
   m_bitmap = std::move(bitmap);
   m_uploaded = false;
 }

@@ -45,6 +45,8 @@ class Texture : public Asset {
   std::size_t HeldBytes() const override {
     return m_bitmap.pixels.size() + static_cast<std::size_t>(Width()) * Height() * m_bitmap.BytesPerPixel();
   }
+  /// Its end frees the pixels, and leaves the GPU's copy to be freed at the end of the frame.
+  bool EndsQuietly() const override { return true; }
 
   /// For the painter: brings the GPU's copy up to date and binds it to the active unit.
   void Bind();

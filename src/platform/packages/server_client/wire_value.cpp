@@ -1,6 +1,9 @@
 #include "platform/packages/server_client/wire_value.h"
 
+#include <utility>
+
 #include "platform/base/failure.h"
+#include "platform/base/held_bytes.h"
 
 namespace Wire {
 namespace {
@@ -11,39 +14,15 @@ Container* Nested(const Value& value) {
   return nullptr;
 }
 
-/// A short text lies inside the string itself, which its holder already counts.
-std::size_t HeldBytes(const std::string& text) {
-  static const std::size_t inside = std::string().capacity();
-  return text.capacity() > inside ? text.capacity() : 0;
-}
-
-template <class T>
-std::size_t HeldBytes(const std::vector<T>& values) {
-  if constexpr (std::same_as<T, bool>) {
-    return values.capacity() / 8;
-  } else {
-    std::size_t bytes = values.capacity() * sizeof(T);
-    if constexpr (std::same_as<T, std::string>) {
-      for (const std::string& text : values) bytes += HeldBytes(text);
-    }
-    return bytes;
-  }
-}
-
-std::size_t HeldBytes(const Value& value) {
+/// What the value keeps outside itself, less any container nested in it, which weighs for itself.
+std::size_t OwnBytes(const Value& value) {
   return std::visit(
       [](const auto& held) -> std::size_t {
         using T = std::decay_t<decltype(held)>;
-        if constexpr (std::same_as<T, std::string>) {
-          return HeldBytes(held);
-        } else if constexpr (std::same_as<T, Text>) {
-          return HeldBytes(held.text);
-        } else if constexpr (std::same_as<T, Ref<WireObject>> || std::same_as<T, Ref<WireArray>>) {
-          return held ? sizeof(*held) + held->HeldBytes() : 0;
-        } else if constexpr (requires { held.capacity(); }) {
-          return HeldBytes(held);
+        if constexpr (std::same_as<T, Text>) {
+          return HeldBytesOf(held.text);
         } else {
-          return 0;
+          return HeldBytesOf(held);
         }
       },
       value);
@@ -84,9 +63,41 @@ void Container::Admit(Value& value) {
 }
 
 std::size_t Container::HeldBytes() const {
-  std::size_t bytes = m_values.capacity() * sizeof(Value);
-  for (const Value& value : m_values) bytes += Wire::HeldBytes(value);
+  // Each walk has a number of its own, so that no container has to be unmarked afterwards.
+  static std::uint64_t walks = 0;
+  m_walk = ++walks;
+  return Weigh(m_walk);
+}
+
+// A child that several hold counts once, and is walked once: a walk by paths would double with each level.
+std::size_t Container::Weigh(std::uint64_t walk) const {
+  std::size_t bytes = OwnBytes();
+  for (const Value& value : m_values) {
+    const Container* nested = Nested(value);
+    if (!nested || std::exchange(nested->m_walk, walk) == walk) continue;
+    bytes += sizeof(*nested) + nested->Weigh(walk);
+  }
   return bytes;
+}
+
+std::size_t Container::OwnBytes() const {
+  std::size_t bytes = m_values.capacity() * sizeof(Value);
+  for (const Value& value : m_values) bytes += Wire::OwnBytes(value);
+  return bytes;
+}
+
+void Container::Place(Value& place, Value value) {
+  const std::size_t before = Wire::OwnBytes(place);
+  place = std::move(value);
+  const std::size_t after = Wire::OwnBytes(place);
+  if (after > before) Grew(after - before);
+}
+
+void Container::PlaceLast(Value value) {
+  const std::size_t room = m_values.capacity();
+  const std::size_t bytes = Wire::OwnBytes(value);
+  m_values.push_back(std::move(value));
+  Grew((m_values.capacity() - room) * sizeof(Value) + bytes);
 }
 
 void Container::Lower(int level, const Container& holder) {
@@ -116,17 +127,19 @@ void WireObject::Put(std::string_view key, Value value) {
   const Value* present = Find(key);
   if (!present) return Append(key, std::move(value));
   Admit(value);
-  m_values[present - m_values.data()] = std::move(value);
+  Place(m_values[present - m_values.data()], std::move(value));
 }
 
 void WireObject::Append(std::string_view key, Value value) {
   CheckString(key, "key");
   Admit(value);
+  const std::size_t room = m_keys.capacity();
   m_keys.emplace_back(key);
-  m_values.push_back(std::move(value));
+  Grew((m_keys.capacity() - room) * sizeof(std::string) + HeldBytesOf(m_keys.back()));
+  PlaceLast(std::move(value));
 }
 
-std::size_t WireObject::HeldBytes() const { return Container::HeldBytes() + Wire::HeldBytes(m_keys); }
+std::size_t WireObject::OwnBytes() const { return Container::OwnBytes() + HeldBytesOf(m_keys); }
 
 void WireObject::Reserve(std::size_t count) {
   m_keys.reserve(count);
@@ -135,7 +148,7 @@ void WireObject::Reserve(std::size_t count) {
 
 void WireArray::Add(Value value) {
   Admit(value);
-  m_values.push_back(std::move(value));
+  PlaceLast(std::move(value));
 }
 
 }  // namespace Wire

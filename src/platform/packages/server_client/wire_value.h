@@ -55,13 +55,18 @@ class Container : public Object {
   std::string Dump() const;
   std::string ToJson() const;
 
-  /// Of the values and all that is nested in them, found by walking them.
-  std::size_t HeldBytes() const override;
+  /// Of the values and all that is nested in them, each distinct container once. Main thread only.
+  std::size_t HeldBytes() const final;
   bool EndsQuietly() const override { return true; }
 
  protected:
   /// Checks a value that is about to go in. An empty `Ref` becomes null.
   void Admit(Value& value);
+  /// What this one keeps itself, less the containers nested in it.
+  virtual std::size_t OwnBytes() const;
+  /// Puts an admitted value in the place of another, or after the last, and tells of the growth.
+  void Place(Value& place, Value value);
+  void PlaceLast(Value value);
 
   std::vector<Value> m_values;
   /// Never less than the depth at which this stands in any container, and always more than its holders' levels.
@@ -69,6 +74,10 @@ class Container : public Object {
 
  private:
   void Lower(int level, const Container& holder);
+  std::size_t Weigh(std::uint64_t walk) const;
+
+  /// The last walk of `HeldBytes` that reached this one.
+  mutable std::uint64_t m_walk = 0;
 };
 
 /// Values under keys, in the order in which they were put.
@@ -104,7 +113,7 @@ class WireObject : public Container {
   void Append(std::string_view key, Value value);
   void Reserve(std::size_t count);
 
-  std::size_t HeldBytes() const override;
+  std::size_t OwnBytes() const override;
 
  private:
   std::vector<std::string> m_keys;
