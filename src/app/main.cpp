@@ -83,14 +83,15 @@ void TellHowAWindowlessRunEnds(const Arguments& arguments) {
   std::fflush(stderr);
 }
 
-/// Ctrl-C and `kill` end the run as closing the window does: the scripts hear of the quit and the last frame is
-/// saved. A second signal ends the process at once, should a script never let the frame end. One that the caller
-/// ignores, as a shell does Ctrl-C for a job in the background, stays ignored.
+/// Ctrl-C, `kill` and closing the terminal end the run as closing the window does: the scripts hear of the quit and
+/// the last frame is saved. A second signal ends the process at once, should a script never let the frame end. One
+/// that the caller ignores, as a shell does Ctrl-C for a job in the background, stays ignored. A call into a library
+/// that the signal comes in the middle of goes on, since some libraries take an interrupted call for a failure.
 void QuitOnStopSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { Engine::Application::QuitSoon(); };
-  action.sa_flags = SA_RESETHAND;
-  for (int signal : {SIGINT, SIGTERM}) {
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction inherited = {};
     if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
       sigaction(signal, &action, nullptr);
