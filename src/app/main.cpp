@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "app/launch.h"
+#include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
+#include "platform/base/zip_reader.h"
 #include "platform/engine/assets/package.h"
 #include "platform/engine/device/display.h"
 #include "platform/engine/device/screen.h"
@@ -39,15 +41,33 @@ void ParseSize(const std::string& text, Engine::LaunchOptions& launch) {
   launch.height = side(1);
 }
 
+int ParseFrames(const std::string& text) {
+  const std::optional<int> frames = ParseInt(text);
+  if (!frames || *frames < 0) {
+    throw CLI::ValidationError("--frames",
+                               "the number of frames to play before quitting is expected, a whole number "
+                               "from 0 up");
+  }
+  return *frames;
+}
+
 void Declare(CLI::App& command, Arguments& arguments) {
   Engine::LaunchOptions& launch = arguments.launch;
   command.add_option("package", launch.packagePath, "The game, as zarn-pack made it")->required();
-  command.add_option("--data", launch.dataFolder, "The writable folder (default: the game's, under XDG_DATA_HOME)");
+  command.add_option("--data", launch.dataFolder, "The writable folder (default: the game's, under XDG_DATA_HOME)")
+      ->check([](const std::string& folder) {
+        return folder.empty() ? "an empty path names no folder; leave --data out for the game's own under XDG_DATA_HOME"
+                              : "";
+      });
   command.add_option("--expansion", launch.expansionPath, "A zip with the bundles that the package lacks");
   command.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ParseSize(text, launch); }, "The screen in pixels (default: 1334x750)");
   command.add_flag("--headless", launch.headless, "Draw without a window");
-  command.add_option("--frames", arguments.frames, "Quit after so many frames")->check(CLI::NonNegativeNumber);
+  command
+      .add_option_function<std::string>(
+          "--frames", [&](const std::string& text) { arguments.frames = ParseFrames(text); },
+          "Quit after so many frames")
+      ->type_name("INT");
   command.add_flag("--fixed-time", launch.fixedTime, "Advance every frame by exactly one period, without sleeping");
   command.add_option("--screenshot", arguments.screenshot, "Save the last frame as a PNG file");
 }
@@ -98,7 +118,22 @@ void QuitOnStopSignals() {
   }
 }
 
+/// What is wrong with the files named, said plainly, before they are read.
+void CheckGameFiles(const Engine::LaunchOptions& launch) {
+  if (Files::IsFolder(launch.packagePath)) {
+    std::string folder = launch.packagePath;
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    Fail(
+        "{0} is a game folder, and zarn-host plays a package: pack it with `zarn-pack {0} {0}.zip` and play that, "
+        "or pack and play it at once with `./run.sh {0}`",
+        folder);
+  }
+  if (!launch.expansionPath.empty())
+    Concerning("--expansion", [&] { ZipReader::FromMappedFile(launch.expansionPath); });
+}
+
 int Play(const Arguments& arguments) {
+  CheckGameFiles(arguments.launch);
   Engine::LaunchOptions launch = arguments.launch;
   const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
   if (launch.dataFolder.empty()) launch.dataFolder = Files::Join(UserDataFolder(), settings.identifier);
