@@ -14,6 +14,19 @@ void Announce(std::string_view service, std::uint16_t port) {
   std::fflush(stdout);
 }
 
+/// Starts a service, and names its port in a failure: the usual one is that another program has that port.
+template <class Start>
+auto OnPort(std::string_view option, std::uint16_t port, Start&& start) {
+  try {
+    return start();
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(
+        fmt::format("cannot listen on port {} of {}: {}. Stop the program that has it, or give "
+                    "{} another port, or 0 for a free one",
+                    port, option, failure.what(), option));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,10 +53,13 @@ int main(int argc, char** argv) {
   try {
     asio::io_context context;
     if (httpPort) {
-      Announce("http", Listen(context, *httpPort, [root](auto socket) { return ServeFiles(std::move(socket), root); }));
+      Announce("http", OnPort("--http-port", *httpPort, [&] {
+                 return Listen(context, *httpPort, [root](auto socket) { return ServeFiles(std::move(socket), root); });
+               }));
     }
     std::optional<Sample::RpcServer> gameServer;
-    if (rpcPort) Announce("rpc", gameServer.emplace(*rpcPort, aesKey).Port());
+    if (rpcPort)
+      Announce("rpc", OnPort("--rpc-port", *rpcPort, [&] { return gameServer.emplace(*rpcPort, aesKey).Port(); }));
     // The game server has a thread of its own, which this one must outlast.
     auto waiting = asio::make_work_guard(context);
     if (!gameServer) waiting.reset();

@@ -1,10 +1,13 @@
 #include "app/lua_engine.h"
 
+#include <fmt/format.h>
+
 #include "app/lua_file_loader.h"
 #include "content/file_utils.h"
 #include "core/singleton.h"
 #include "core/string_map.h"
 #include "native/native_bridge.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/stopwatch.h"
 #include "platform/bridge/bridge.h"
@@ -19,11 +22,21 @@ namespace {
 
 constexpr const char* kMainScript = "App/Main.lua";
 
+[[noreturn]] void FailWithoutMainScript() {
+  const LuaFileLoader loader;
+  std::vector<std::string> looked;
+  for (const std::string& root : FileUtils::Instance().SearchPathArray()->items) {
+    for (const std::string& folder : loader.SearchPaths()) looked.push_back(Files::Join(root, folder));
+  }
+  Fail("cannot find the script {0} in {1}: a game folder has it as assets/Lua/{0}, and zarn-pack packs it from there",
+       kMainScript, fmt::join(looked, ", "));
+}
+
 /// Compiled before anything else, so that a main script that cannot be read costs nothing more.
 Bridge::Function CompileMainScript(Bridge::State& state) {
   Bridge::Function chunk;
   state.Protect([&](lua_State* L) {
-    if (!state.LoadFile(L, kMainScript)) Fail("cannot find the script {}", kMainScript);
+    if (!state.LoadFile(L, kMainScript)) FailWithoutMainScript();
     chunk = Bridge::Function(L, -1);
   });
   return chunk;

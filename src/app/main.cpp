@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
+#include "platform/base/zip_reader.h"
 #include "platform/engine/assets/package.h"
 #include "platform/engine/device/display.h"
 #include "platform/engine/device/screen.h"
@@ -44,15 +45,33 @@ void ParseSize(const std::string& text, Engine::LaunchOptions& launch) {
   launch.height = side(1);
 }
 
+int ParseFrames(const std::string& text) {
+  const std::optional<int> frames = ParseInt(text);
+  if (!frames || *frames < 0) {
+    throw CLI::ValidationError("--frames",
+                               "the number of frames to play before quitting is expected, a whole number "
+                               "from 0 up");
+  }
+  return *frames;
+}
+
 void Declare(CLI::App& command, Arguments& arguments) {
   Engine::LaunchOptions& launch = arguments.launch;
   command.add_option("package", launch.packagePath, "The game, as zarn-pack made it")->required();
-  command.add_option("--data", launch.dataFolder, "The writable folder (default: the game's, under XDG_DATA_HOME)");
+  command.add_option("--data", launch.dataFolder, "The writable folder (default: the game's, under XDG_DATA_HOME)")
+      ->check([](const std::string& folder) {
+        return folder.empty() ? "an empty path names no folder; leave --data out for the game's own under XDG_DATA_HOME"
+                              : "";
+      });
   command.add_option("--expansion", launch.expansionPath, "A zip with the bundles that the package lacks");
   command.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ParseSize(text, launch); }, "The screen in pixels (default: 1334x750)");
   command.add_flag("--headless", launch.headless, "Draw without a window");
-  command.add_option("--frames", arguments.frames, "Quit after so many frames")->check(CLI::NonNegativeNumber);
+  command
+      .add_option_function<std::string>(
+          "--frames", [&](const std::string& text) { arguments.frames = ParseFrames(text); },
+          "Quit after so many frames")
+      ->type_name("INT");
   command.add_flag("--fixed-time", launch.fixedTime, "Advance every frame by exactly one period, without sleeping");
   command.add_option("--screenshot", arguments.screenshot, "Save the last frame as a PNG file");
 }
@@ -88,14 +107,15 @@ void TellHowAWindowlessRunEnds(const Arguments& arguments) {
   std::fflush(stderr);
 }
 
-/// Ctrl-C and `kill` end the run as closing the window does: the scripts hear of the quit and the last frame is
-/// saved. A second signal ends the process at once, should a script never let the frame end. One that the caller
-/// ignores, as a shell does Ctrl-C for a job in the background, stays ignored.
+/// Ctrl-C, `kill` and closing the terminal end the run as closing the window does: the scripts hear of the quit and
+/// the last frame is saved. A second signal ends the process at once, should a script never let the frame end. One
+/// that the caller ignores, as a shell does Ctrl-C for a job in the background, stays ignored. A call into a library
+/// that the signal comes in the middle of goes on, since some libraries take an interrupted call for a failure.
 void QuitOnStopSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { Engine::Application::QuitSoon(); };
-  action.sa_flags = SA_RESETHAND;
-  for (int signal : {SIGINT, SIGTERM}) {
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction inherited = {};
     if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
       sigaction(signal, &action, nullptr);
@@ -108,7 +128,22 @@ void OpenDataFolder(const std::string& folder) {
   if (access(folder.c_str(), W_OK | X_OK) != 0) Fail("cannot write in the folder {}: {}", folder, std::strerror(errno));
 }
 
+/// What is wrong with the files named, said plainly, before they are read.
+void CheckGameFiles(const Engine::LaunchOptions& launch) {
+  if (Files::IsFolder(launch.packagePath)) {
+    std::string folder = launch.packagePath;
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    Fail(
+        "{0} is a game folder, and zarn-host plays a package: pack it with `zarn-pack {0} {0}.zip` and play that, "
+        "or pack and play it at once with `./run.sh {0}`",
+        folder);
+  }
+  if (!launch.expansionPath.empty())
+    Concerning("--expansion", [&] { ZipReader::FromMappedFile(launch.expansionPath); });
+}
+
 int Play(const Arguments& arguments) {
+  CheckGameFiles(arguments.launch);
   Engine::LaunchOptions launch = arguments.launch;
   const Engine::GameSettings settings = Engine::Package::ReadSettings(launch.packagePath);
   if (launch.dataFolder.empty()) launch.dataFolder = Files::Join(UserDataFolder(), settings.identifier);

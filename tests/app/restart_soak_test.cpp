@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <latch>
-#include <limits>
 #include <random>
 
 #include "platform/base/files.h"
@@ -98,40 +97,52 @@ class RestartSoakTest : public HostTest {
     ASSERT_TRUE(StepUntil(fmt::format("Engine.Preferences.GetInt('starts') > {}", starts)));
   }
 
-  ProcessMeasures before;
+  /// What the host and the scripts hold once the scripts' garbage has gone. What the host held for it goes a frame
+  /// after the collection that let it go, and may hold more garbage in turn: so a few rounds of both.
+  struct Held {
+    ProcessMeasures process;
+    double scriptKiB;
+  };
+  Held Measure() {
+    for (int round = 0; round < 5; ++round) {
+      Lua("collectgarbage('collect')");
+      Step();
+    }
+    return {ProcessMeasures::Take(), std::stod(Eval("collectgarbage('count')"))};
+  }
+
   const Nginx nginx{folder / "site", "limit_rate 100k; keepalive_timeout 0;"};
 };
 
+// A leak is judged by what leaks: the host's live objects, the interpreter's heap, threads, descriptors and GPU
+// objects, each taken with nothing in flight. The resident size would tell too, but the load of the machine moves it.
 TEST_F(RestartSoakTest, AHundredRestartsWithWorkInFlightLeaveNothingBehind) {
   ASSERT_TRUE(Start());
   Engine::Service<Engine::Display>();
-  constexpr int kWarmUp = 10, kSpan = 10;
-  // Memory comes and goes with the work in flight: a leak shows as a floor that rises.
-  long firstPeak = 0, lastFloor = std::numeric_limits<long>::max();
+  constexpr int kWarmUp = 10;
+  Held before{};
   for (int start = 1; start <= kWarmUp + 100; ++start) {
     Restart();
     if (start == kWarmUp) {
       Settle(start + 1);
       StartEveryWorker();
-      before = ProcessMeasures::Take();
+      before = Measure();
     }
-    const long resident = ProcessMeasures::Take().residentKiB;
-    if (start > kWarmUp && start <= kWarmUp + kSpan) firstPeak = std::max(firstPeak, resident);
-    if (start > kWarmUp + 100 - kSpan) lastFloor = std::min(lastFloor, resident);
   }
   Settle(kWarmUp + 101);
   // The last connection may still be closing.
-  EngineTest::StepUntil([&] { return ProcessMeasures::Take().descriptors <= before.descriptors; });
-  const ProcessMeasures after = ProcessMeasures::Take();
+  EngineTest::StepUntil([&] { return ProcessMeasures::Take().descriptors <= before.process.descriptors; });
+  const Held after = Measure();
 
-  SCOPED_TRACE(fmt::format("before: {}\nafter: {}", before.Describe(), after.Describe()));
-  if (ProcessMeasures::kResidentShowsLeaks) {
-    EXPECT_LE(lastFloor, firstPeak + 16 * 1024) << "KiB resident";
-  }
-  EXPECT_EQ(after.threads, before.threads);
-  EXPECT_EQ(after.descriptors, before.descriptors);
-  EXPECT_EQ(after.gpuObjects, before.gpuObjects);
-  EXPECT_GT(before.gpuObjects, 3) << "more than the frame's own";
+  SCOPED_TRACE(fmt::format("before: {}, {} KiB of scripts\nafter: {}, {} KiB of scripts", before.process.Describe(),
+                           before.scriptKiB, after.process.Describe(), after.scriptKiB));
+  // One object left behind by each restart would be a hundred more.
+  EXPECT_LE(after.process.objects, before.process.objects + 10);
+  EXPECT_LE(after.scriptKiB, before.scriptKiB + 16);
+  EXPECT_EQ(after.process.threads, before.process.threads);
+  EXPECT_EQ(after.process.descriptors, before.process.descriptors);
+  EXPECT_EQ(after.process.gpuObjects, before.process.gpuObjects);
+  EXPECT_GT(before.process.gpuObjects, 3) << "more than the frame's own";
   // Each in-flight callback that comes back after its interpreter has closed is refused.
   log.Take("the script function has been released");
 }

@@ -159,6 +159,43 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeWrittenEndsTheStart) {
   }
 }
 
+TEST_F(StartUpTest, WhatIsWrongWithTheCommandIsNamedWithWhatToDo) {
+  WriteMain("function Main() end");
+  Pack();
+  const std::string package = options.packagePath, game = folder / "game";
+  const std::string data = "--data " + options.dataFolder;
+  Files::DeleteFile(game + "/assets/Lua/App/Main.lua");
+  Pack();
+  const std::string withoutMain = folder / "without-main.zip";
+  std::filesystem::rename(options.packagePath, withoutMain);
+  WriteMain("function Main() end");
+  Pack();
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {game + "/ " + data, 1,
+       fmt::format("{0} is a game folder, and zarn-host plays a package: pack it with `zarn-pack {0} {0}.zip`", game)},
+      {fmt::format("{} {} --frames abc", package, data), 2,
+       "--frames: the number of frames to play before quitting is expected, a whole number from 0 up"},
+      {fmt::format("{} {} --frames -1", package, data), 2, "--frames: the number of frames"},
+      {fmt::format("{} {} --expansion {}", package, data, folder / "nosuch.zip"), 1,
+       fmt::format("--expansion: cannot open {}: No such file", folder / "nosuch.zip")},
+      {package + " --data ''", 2, "--data: an empty path names no folder; leave --data out"},
+      {withoutMain + " " + data, 1,
+       fmt::format("cannot find the script App/Main.lua in {0}/assets/LuaSupport, {0}/assets/Lua: a game folder has it "
+                   "as assets/Lua/App/Main.lua",
+                   withoutMain)},
+  };
+  for (const Case& one : cases) {
+    const auto result = RunCommand(fmt::format("{} --headless {}", ProgramPath("zarn-host"), one.arguments));
+    EXPECT_EQ(result.status, one.status) << one.arguments;
+    EXPECT_THAT(result.output, HasSubstr(one.said)) << one.arguments;
+  }
+}
+
 TEST_F(StartUpTest, TheOptionsReachTheGame) {
   // A bundle that the package lacks, in an expansion zip.
   Write("bundles/Far.txt", "far away");
@@ -197,7 +234,9 @@ TEST_F(StartUpTest, AStopSignalEndsARunWithoutAWindowAsClosingTheWindowDoes) {
   };
   // Without a display the window system falls back to the same surface that --headless asks for.
   const Case cases[] = {{{}, true, SIGINT, "the game runs without a window"},
-                        {{"env", "SDL_VIDEODRIVER=offscreen"}, false, SIGTERM, "there is no display"}};
+                        {{"env", "SDL_VIDEODRIVER=offscreen"}, false, SIGTERM, "there is no display"},
+                        // The terminal was closed.
+                        {{}, true, SIGHUP, "the game runs without a window"}};
   for (const Case& one : cases) {
     SCOPED_TRACE(one.signal);
     const std::string picture = folder / fmt::format("last{}.png", one.signal);

@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/packages/web_view/web_view.h"
 #include "rig/finger.h"
 #include "rig/host_test.h"
 #include "rig/picture.h"
@@ -36,6 +37,16 @@ class WebPanelTest : public HostTest {
       {"type": "WebPanelMgr", "webPanelPref": {"asset": "View"}}]})");
     Serve("page.html", kPage);
     AddPanel();
+  }
+
+  void SetUp() override {
+    // Where no page can be shown, the test says why at once, as the log does, in place of waiting for one.
+    try {
+      Web::WebView::OpenBrowser();
+    } catch (const std::exception& failure) {
+      log.Take("WebView: ");
+      GTEST_SKIP() << failure.what();
+    }
   }
 
   void AddPanel() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/object.h"
 #include "platform/engine/render/gpu_object.h"
 
 namespace {
@@ -29,6 +30,7 @@ ProcessMeasures ProcessMeasures::Take() {
   measures.threads = CountEntries("/proc/self/task");
   measures.descriptors = CountEntries("/proc/self/fd");
   measures.gpuObjects = Engine::GpuObject::LiveCount();
+  measures.objects = Object::LiveCount();
   return measures;
 }
 
@@ -43,6 +45,6 @@ long ProcessMeasures::PeakResidentKiB() {
 void ProcessMeasures::ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string ProcessMeasures::Describe() const {
-  return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects", residentKiB, threads, descriptors,
-                     gpuObjects);
+  return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects, {} objects", residentKiB, threads,
+                     descriptors, gpuObjects, objects);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// What a leak would make grow: the process's resident memory, threads and open descriptors, and the engine's GPU
-/// objects.
+/// What a leak would make grow: the process's resident memory, threads and open descriptors, and the host's live
+/// objects and the engine's GPU objects.
 struct ProcessMeasures {
   /// Taken now.
   static ProcessMeasures Take();
@@ -22,7 +22,8 @@ struct ProcessMeasures {
   int threads = 0;
   int descriptors = 0;
   int gpuObjects = 0;
+  long objects = 0;
 
-  /// All four, for a failure's message.
+  /// All five, for a failure's message.
   std::string Describe() const;
 };

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -20,7 +21,9 @@ TEST_F(SampleTest, TheTourShowsEveryScreenWithoutComplaint) {
   const auto result = RunCommand(
       fmt::format("SAMPLE_TOUR=1 {} --headless --fixed-time --size 667x375 --data {}", Play(), options.dataFolder));
   EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_THAT(result.output, Not(testing::ContainsRegex("(Warning|Error|Exception): ")));
+  // On a machine that cannot show web pages, the notices go without theirs, and the one warning says why.
+  const std::string output = std::regex_replace(result.output, std::regex("Warning: WebView: web pages cannot.*"), "");
+  EXPECT_THAT(output, Not(testing::ContainsRegex("(Warning|Error|Exception): ")));
   for (const auto& script : std::filesystem::directory_iterator(RepositoryPath("sample/assets/Lua/Screens"))) {
     const std::string picture =
         fmt::format("{}/tour-{}.png", options.dataFolder, ToLower(script.path().stem().string()));

@@ -29,3 +29,18 @@ TEST(SampleServerTest, ServesItsFolderAndNothingElse) {
     EXPECT_EQ(RunCommand(command + flags + " 'http://127.0.0.1:" + port + path + "'").output, expected) << path;
   }
 }
+
+TEST(SampleServerTest, APortThatIsTakenIsNamed) {
+  const TempFolder folder;
+  BackgroundProgram first({ProgramPath("zarn-sample-server"), "--http-port", "0", "--rpc-port", "0"});
+  const std::string http = ReplaceAll(first.ReadLine(), "http-port ", "");
+  const std::string rpc = ReplaceAll(first.ReadLine(), "rpc-port ", "");
+  const std::pair<std::string, std::string> taken[] = {{"--http-port", http}, {"--rpc-port", rpc}};
+  for (const auto& [option, port] : taken) {
+    const auto result =
+        RunCommand(fmt::format("{} {} {} --root {}", ProgramPath("zarn-sample-server"), option, port, folder.Path()));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, testing::HasSubstr(fmt::format(
+                                   "cannot listen on port {} of {}: bind: Address already in use", port, option)));
+  }
+}

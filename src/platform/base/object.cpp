@@ -5,7 +5,20 @@
 #include "platform/base/failure.h"
 #include "platform/base/ref.h"
 
-Object::~Object() { CutHandles(); }
+namespace {
+
+constinit std::atomic<long> liveObjects = 0;
+
+}  // namespace
+
+Object::Object() { liveObjects.fetch_add(1, std::memory_order_relaxed); }
+
+Object::~Object() {
+  CutHandles();
+  liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+long Object::LiveCount() { return liveObjects.load(std::memory_order_relaxed); }
 
 std::string Object::ToString() const { return std::string(GetType().Name()); }
 

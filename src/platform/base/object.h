@@ -26,10 +26,13 @@ class Object {
  public:
   static constexpr Type kType{"Lib.Object", nullptr};
 
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  /// How many objects there are now, of every class: what a leak of any of them makes grow.
+  static long LiveCount();
 
   virtual const Type& GetType() const { return kType; }
   /// What `tostring` gives a script; the class's name unless overridden.

@@ -10,7 +10,14 @@ local destinations = { Film = true, Settings = true, Update = true }
 local function webViewOf(view) return view.board:GetComponentInChildren(typeof(WebView)) end
 
 function Notices.Open(view)
-  view.board:GetComponent(typeof(WebPanelMgr)):SetUrl(Config.webAddress .. "/notices/index.html")
+  local panel = view.board:GetComponent(typeof(WebPanelMgr))
+  -- Where this machine cannot show web pages at all, the screen says so and stays.
+  local opened, failure = pcall(panel.SetUrl, panel, Config.webAddress .. "/notices/index.html")
+  if not opened then
+    view.unavailable = failure
+    view.statusLabel.text = "The notices cannot be shown here."
+    return
+  end
 
   local web = webViewOf(view)
   web.onPageErrorReceived = function(_, reason)
@@ -26,6 +33,7 @@ function Notices.Open(view)
 end
 
 function Notices.Tour(view)
+  if view.unavailable then return end
   local web = webViewOf(view)
   repeat
     assert(not view.failure, view.failure)

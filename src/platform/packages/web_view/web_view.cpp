@@ -1,5 +1,6 @@
 #include "platform/packages/web_view/web_view.h"
 
+#include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/base/shared_library.h"
 #include "platform/base/text.h"
@@ -16,14 +17,22 @@ constexpr int kLongestSide = 4096;
 constexpr int kLoads = 0, kRefusals = 1;
 
 constinit SharedLibrary plugin("zarn-web");
-constinit const LibraryEntry<decltype(ZarnOpenBrowser)> OpenBrowser(plugin, "ZarnOpenBrowser");
+constinit const LibraryEntry<decltype(ZarnOpenBrowser)> NewBrowser(plugin, "ZarnOpenBrowser");
 
 /// The service that all views share.
 class Shared {
  public:
   Browser& GetBrowser() {
     if (m_browser) return *m_browser;
-    m_browser.reset(OpenBrowser());
+    // What keeps the browser from opening does not go away, and the log says it once.
+    if (m_failure) throw Failure(*m_failure);
+    try {
+      m_browser.reset(NewBrowser());
+    } catch (const std::exception& failure) {
+      m_failure = failure.what();
+      Log::Warning("WebView: {}", *m_failure);
+      throw;
+    }
     Application::Get().AddToFrame(Phase::Input, [this] { m_browser->Pump(); });
     return *m_browser;
   }
@@ -32,6 +41,7 @@ class Shared {
 
  private:
   std::unique_ptr<Browser> m_browser;
+  std::optional<std::string> m_failure;
 };
 
 bool IsWebAddress(const std::string& url) {
@@ -57,6 +67,8 @@ STORED_TYPE(WebView);
 void WebView::Describe(Fields<WebView>& fields) { fields.Add("backButtonEnabled", &WebView::backButtonEnabled); }
 
 void WebView::SetLogLevel(int level) { Service<Shared>().logLevel = level; }
+
+void WebView::OpenBrowser() { Service<Shared>().GetBrowser(); }
 
 void WebView::Load(const std::string& url) {
   if (!IsWebAddress(url))

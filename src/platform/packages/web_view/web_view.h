@@ -38,8 +38,10 @@ class WebView : public Engine::Graphic,
   static void SetLogLevel(int level);
 
   /// Starts loading an http or https address, in which what needs it is percent-encoded; any other is a page error.
-  /// A failure when the plug-in cannot be loaded.
+  /// A failure when the plug-in cannot be loaded or the pages' process cannot start here; the log says why once.
   void Load(const std::string& url);
+  /// Opens what every view's first load needs, with the same failures.
+  static void OpenBrowser();
   void CleanCache();
 
   /// A page that has broken off hides the view, which then cannot be shown until another has loaded.

@@ -1,5 +1,7 @@
 #include <wpe/unstable/fdo-shm.h>
 
+#include <optional>
+
 #include "platform/base/failure.h"
 #include "platform/packages/web_view/plugin/webkit_page.h"
 
@@ -8,6 +10,27 @@ namespace {
 
 /// However busy a page is, the game's frame goes on after so many messages.
 constexpr int kMessagesPerPump = 100;
+
+bool Exists(const char* path) { return g_file_test(path, G_FILE_TEST_EXISTS); }
+
+/// WebKit runs each page's process in a sandbox that bwrap makes. Where bwrap cannot make one, WebKit waits for that
+/// process for ever, and aborts when a signal breaks the wait. So bwrap is asked first to make the same kinds of
+/// namespace. Inside the containers that WebKit recognises by these files it does without the sandbox, and so does
+/// this test.
+std::optional<std::string> WhySandboxFails() {
+  if (Exists("/.dockerenv") || Exists("/.flatpak-info")) return std::nullopt;
+  const char* command[] = {"/usr/bin/bwrap", "--unshare-all", "--ro-bind", "/", "/", "true", nullptr};
+  g_autofree char* errors = nullptr;
+  g_autoptr(GError) error = nullptr;
+  int status = 0;
+  if (!g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr, nullptr,
+                    nullptr, &errors, &status, &error))
+    return error->message;
+  if (g_spawn_check_wait_status(status, nullptr)) return std::nullopt;
+  std::string why = errors ? errors : "";
+  why = why.substr(0, why.find('\n'));
+  return why.empty() ? fmt::format("{} failed", command[0]) : why;
+}
 
 class WebKitBrowser final : public Browser {
  public:
@@ -43,6 +66,13 @@ class WebKitBrowser final : public Browser {
 }  // namespace
 
 Browser* ZarnOpenBrowser() {
+  static const std::optional<std::string> sandboxFailure = WhySandboxFails();
+  if (sandboxFailure) {
+    Fail(
+        "web pages cannot be shown, since their process cannot start in its sandbox, which needs unprivileged user "
+        "namespaces: {}",
+        *sandboxFailure);
+  }
   static const bool ready = wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
   if (!ready) Fail("cannot start WebKit's FDO backend");
   return new WebKitBrowser;
