@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "content/jobs/file_tree.h"
+#include "platform/base/digest.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/base/zip_reader.h"
@@ -25,8 +27,21 @@ class UpdateManagerTest : public HostTest {
   }
 
   void Download(const std::string& name, std::string_view versionFile, std::string_view version) {
-    folder.Write(fmt::format("data/{}/{}", name, versionFile), version);
     folder.Write(fmt::format("data/{}/Lua/App/Main.lua", name), Main(name));
+    if (versionFile == "manifest.txt") return Seal(name, version);
+    folder.Write(fmt::format("data/{}/{}", name, versionFile), version);
+  }
+
+  /// Writes the manifest of an update folder, which lists each of its files as it is now.
+  void Seal(const std::string& name, std::string_view header, const std::string& manifestName = "manifest.txt") {
+    const std::string root = folder / ("data/" + name);
+    std::string manifest = fmt::format("{}\n", header);
+    for (const std::string& file : Zarn::FilesBelow(root)) {
+      if (file == manifestName) continue;
+      const Bytes content = Files::Read(root + "/" + file);
+      manifest += fmt::format("{}|{}|{}\n", file, Digest::Md5(content), content.size());
+    }
+    folder.Write(fmt::format("data/{}/{}", name, manifestName), manifest);
   }
 
   bool Has(const std::string& name) {
@@ -58,6 +73,7 @@ TEST_F(UpdateManagerTest, OnlyNewerContentWins) {
 TEST_F(UpdateManagerTest, ABackupIsPromotedOnceItHasItsManifest) {
   Download("Update", "manifest.txt", "version=121");
   folder.Write("data/Update/old", "");
+  Seal("Update", "version=121");
   Download("UpdateBackup", "manifest.txt.new", "version=122");
   EXPECT_EQ(Eval("origin"), "Update");
   Download("UpdateBackup", "manifest.txt", "version=122");
@@ -94,6 +110,7 @@ TEST_F(UpdateManagerTest, AnUpdateThatCannotBeReadGivesWayToTheContentBelowIt) {
                    fault == kCutManifest ? manifest.substr(0, manifest.size() / 2) : manifest);
       folder.Write(fmt::format("data/{}/assetbundle/rawassets/note", name), note);
       if (fault == kBadMain) folder.Write(fmt::format("data/{}/Lua/App/Main.lua", name), "function Main(");
+      if (versionFile == std::string_view("manifest.txt")) Seal(name, version);
     }
     // The second start finds the faulty update gone.
     for (const int warnings : {row.warnings, 0}) {
@@ -120,6 +137,7 @@ TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
     for (int i = 0; i < 2000; ++i) folder.Write(fmt::format("data/Update/old/{}", i), "");
     Download("UpdateBackup", "manifest.txt", "version=122");
     folder.Write("data/UpdateBackup/Lua/App/Main.lua", fmt::format("function Main() {} end", main));
+    Seal("UpdateBackup", "version=122");
   };
   Pack();
   promote("Engine.Application.Quit(0)");
@@ -136,6 +154,7 @@ TEST_F(UpdateManagerTest, NoStartLeavesAnOldUpdateBehind) {
   folder.Write("data/UpdateBackup/part", "");
   folder.Write("data/Temp/part", "");
   folder.Write("data/Update/Lua/App/Main.lua", Main("UpdateBackup"));
+  Seal("Update", "version=122");
   for (int start = 0; start < 3; ++start) ASSERT_TRUE(Start());
   EXPECT_EQ(Eval("origin, updates.Final.Version"), "UpdateBackup 122");
   StepUntil([&] {
@@ -225,6 +244,7 @@ TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePacka
   ASSERT_TRUE(Start());
   Download("UpdateBackup", "manifest.txt", "version=121");
   folder.Write("data/UpdateBackup/Lua/App/Main.lua", "function Main(");
+  Seal("UpdateBackup", "version=121");
   Lua("origin = nil updates:Clean() updates:CheckBackup() updates:ParseFromWritable() updates:BundleDiffWritable() "
       "updates:PostUpdateFinish()");
   Step();
@@ -265,8 +285,8 @@ TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStart
       SCOPED_TRACE(fmt::format("{} holding \"{}\", {}", file, content, restart ? "at a restart" : "at a start"));
       std::filesystem::remove_all(options.dataFolder);
       const std::string update = restart ? "data/UpdateBackup/" : "data/Update/";
-      folder.Write(update + (restart ? "manifest.txt.new" : "manifest.txt"), "version=121");
       folder.Write(update + file, content);
+      Seal(restart ? "UpdateBackup" : "Update", "version=121", restart ? "manifest.txt.new" : "manifest.txt");
       const CommandResult first = run();
       EXPECT_EQ(first.status, 0) << first.output;
       EXPECT_THAT(first.output, AllOf(HasSubstr(setAside), HasSubstr(reason),
@@ -279,8 +299,8 @@ TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStart
   }
 
   // A failure inside Main may come of anything that Main touches, so it stays the game's own.
-  folder.Write("data/Update/manifest.txt", "version=121");
   folder.Write("data/Update/Lua/App/Main.lua", "function Main() error('Main fails') end");
+  Seal("Update", "version=121");
   const CommandResult failed = run();
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.output, AllOf(HasSubstr("Main fails"), Not(HasSubstr("counts as version 0"))));
@@ -312,6 +332,34 @@ TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   prune();
   EXPECT_TRUE(Files::IsFile(elsewhere + "/precious"));
   EXPECT_EQ(log.Take("is a link"), 1);
+}
+
+TEST_F(UpdateManagerTest, PathsInsideTheFoldersStayThere) {
+  Write("assets/new.txt", "version=2\nLua/a.lua|1|1\n../../evil.lua|2|1\n/etc/x|3|1\na/../../y|4|1\na/../b|5|1\n");
+  const std::string data = options.dataFolder;
+  const struct {
+    std::string subPath;
+    bool inside;
+  } cases[] = {{"Lua/App/Main.lua", true}, {"a/../b", true},         {"./a/../", true},    {"", true},
+               {"a\\..\\..\\b", true},     {"../../outside", false}, {"a/../../x", false}, {"..", false},
+               {"a/./../..", false},       {"/etc/passwd", false},   {"//x", false}};
+  for (const auto& row : cases) {
+    for (const auto& [method, name] : {std::pair("Update", "Update"), std::pair("Backup", "UpdateBackup"),
+                                       std::pair("ZipUpdate", "ZipUpdate"), std::pair("Temp", "Temp")}) {
+      const std::string call = fmt::format("updates:PathFrom{}([[{}]])", method, row.subPath);
+      if (row.inside) {
+        EXPECT_EQ(Eval(call), fmt::format("{}/{}/{}", data, name, row.subPath));
+      } else {
+        EXPECT_THAT(LuaError(call), HasSubstr(fmt::format("{} leads out of {}/{}", row.subPath, data, name)));
+      }
+    }
+  }
+
+  // A manifest's line for such a path is left out, so that no download is written there.
+  Lua("new = updates:ParseFromTemp('new.txt') diff = updates:DifferentInfo(Zarn.Manifest.New(), new)");
+  EXPECT_EQ(Eval("new.List.Count, new.PathList.Count, diff.Count, diff:Get(0).Path, diff:Get(1).Path"),
+            "2 2 2 Lua/a.lua a/../b");
+  EXPECT_EQ(log.Take("new.txt: skipped 3 line(s) whose path leads out of the folder, the first ../../evil.lua"), 1);
 }
 
 TEST_F(UpdateManagerTest, ComparesManifestsByHash) {

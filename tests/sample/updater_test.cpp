@@ -180,6 +180,8 @@ TEST_F(UpdaterTest, ABadManifestOrArchivePromotesNothing) {
     folder.Write("site/1/manifest.txt", manifest);
     EXPECT_EQ(Update(server), "failed");
     EXPECT_THAT(Eval("Updater.failure"), HasSubstr(reason));
+    // The host's own parser tells of the lines that climb out of their folder.
+    log.Take("leads out of the folder");
     ASSERT_TRUE(Start());
     EXPECT_EQ(Eval("Contents()"), kContents[1]);
   }

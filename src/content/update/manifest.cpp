@@ -2,6 +2,7 @@
 
 #include "content/file_utils.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/numbers.h"
 
 namespace Zarn {
@@ -24,12 +25,18 @@ int RequireInt(std::string_view text) {
 void Manifest::Parse(const std::string& manifestPath) {
   m_path = manifestPath;
   const std::optional<Bytes> content = FileUtils::Instance().GetDataFromFile(manifestPath);
-  if (content) Concerning(manifestPath, [&] { ParseText(AsText(*content)); });
+  if (!content) return;
+  Concerning(manifestPath, [&] { ParseText(AsText(*content)); });
+  if (m_skipped > 0) {
+    Log::Warning("{}: skipped {} line(s) whose path leads out of the folder, the first {}", manifestPath, m_skipped,
+                 m_firstSkipped);
+  }
 }
 
 void Manifest::ParseText(std::string_view text) {
   const GrowthWatch growth(*this);
   m_parsed = false;
+  m_skipped = 0;
   // The headers are the first three lines that are not empty.
   auto lines = Split(SkipByteOrderMark(text), '\n');
   std::erase_if(lines, [](std::string_view line) { return line.empty(); });
@@ -49,16 +56,23 @@ void Manifest::ParseText(std::string_view text) {
 void Manifest::AddFile(std::string_view line) {
   const auto fields = Split(line, '|');
   if (fields.size() < 3) return;
+  // The scripts would write such a file outside the data folder.
+  if (!StaysInFolder(fields[0])) {
+    if (m_skipped++ == 0) m_firstSkipped = fields[0];
+    return;
+  }
   const auto info = New<Info>();
   info->Path = fields[0];
   info->Hash = fields[1];
   info->Size = RequireInt(fields[2]);
   List->Set(info->Hash, info);
   PathList->Set(info->Path, info->Path);
+  m_lines.push_back(info);
 }
 
 void Manifest::Clean() {
   List->Clear();
+  m_lines.clear();
   Version = 0;
 }
 
@@ -81,6 +95,21 @@ void DiffResult::AddInfo(Manifest::Info& info) {
 
 Ref<Manifest::Info> DiffResult::Get(int index) const {
   return index < Count() ? m_diffInfos[CheckIndex(index, m_diffInfos.size())] : nullptr;
+}
+
+bool StaysInFolder(std::string_view subPath) {
+  if (subPath.starts_with('/')) return false;
+  int depth = 0;
+  for (std::string_view rest = subPath; !rest.empty();) {
+    const std::string_view step = rest.substr(0, rest.find('/'));
+    rest.remove_prefix(std::min(rest.size(), step.size() + 1));
+    if (step == "..") {
+      if (--depth < 0) return false;
+    } else if (!step.empty() && step != ".") {
+      ++depth;
+    }
+  }
+  return true;
 }
 
 int ParseVersionText(std::string_view text) {

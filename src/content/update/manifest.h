@@ -23,8 +23,10 @@ class Manifest : public Object {
   };
 
   /// Adds what the file holds, found through the file resolver; nothing when it is absent. A version or a size that is
-  /// no 32-bit integer is a failure, and what came before it stays.
+  /// no 32-bit integer is a failure, and what came before it stays. Lines whose paths lead out of their folder are
+  /// skipped, and one log line tells of them.
   void Parse(const std::string& manifestPath);
+  /// The same, silently.
   void ParseText(std::string_view text);
   /// Whether a text has been parsed, and the last one to its end.
   bool IsParsed() const { return m_parsed; }
@@ -45,12 +47,18 @@ class Manifest : public Object {
   Ref<SharedMap<std::string, Ref<Info>>> List = New<SharedMap<std::string, Ref<Info>>>();
   /// Every listed path, mapped to itself.
   Ref<StringMap> PathList = New<StringMap>();
+  /// Every file line in order, also those whose hash a later line took over in `List`.
+  const std::vector<Ref<Info>>& Lines() const { return m_lines; }
 
  private:
   void AddFile(std::string_view line);
 
   std::string m_path;
   bool m_parsed = false;
+  std::vector<Ref<Info>> m_lines;
+  /// Of the last text parsed: how many lines were skipped for their paths, and the first such path.
+  int m_skipped = 0;
+  std::string m_firstSkipped;
 };
 
 /// The files to fetch, and their total size.
@@ -68,6 +76,10 @@ class DiffResult : public Object {
   std::int64_t m_totalBytes = 0;
   std::vector<Ref<Manifest::Info>> m_diffInfos;
 };
+
+/// Whether a path stays in the folder that it is relative to: it is not rooted, and its ".." steps never climb above
+/// that folder. No content path leaves its folder.
+bool StaysInFolder(std::string_view subPath);
 
 /// The version in a text of the form "key=12", as "zipUpdate.txt" holds it. A text of another form gives 0; a value
 /// that is no number is a failure.

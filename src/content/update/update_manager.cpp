@@ -6,6 +6,7 @@
 #include "content/file_utils.h"
 #include "content/jobs/file_deleter.h"
 #include "content/jobs/file_tree.h"
+#include "content/update/update_check.h"
 #include "core/runloop.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -22,6 +23,15 @@ class UpdateManagerEvent : public RunloopObserver {
 const UpdateNames& Names() { return Engine::Service<UpdateNames>(); }
 std::string InPackage(std::string_view name) { return Files::Join(ApkReader::Instance().AssetsPath(), name); }
 std::string InWritable(std::string_view name) { return Files::Join(FileUtils::Instance().GetWritablePath(), name); }
+
+/// A manifest's path joined as it comes would let a download be written anywhere.
+std::string In(const std::string& folder, const std::string& subPath) {
+  if (!StaysInFolder(subPath)) Fail("{} leads out of {}", subPath, folder);
+  return folder + "/" + subPath;
+}
+
+/// Where the check of the update folder is written down.
+std::string CheckRecord(const std::string& updateFolder) { return updateFolder + ".checked"; }
 
 void DeleteInBackground(const std::string& folder) {
   if (const auto deleter = FileDeleter::Create(folder); deleter->Open()) deleter->AsynHandleFile();
@@ -117,8 +127,14 @@ void UpdateManager::BundleDiffWritable() {
   if (FromBundle->Version < FromWritable->Version) {
     Final = FromWritable;
     FileUtils::Instance().AddSearchPath(FullUpdatePath());
+    try {
+      CheckUpdate(FullUpdatePath(), Names().ManifestName, CheckRecord(FullUpdatePath()));
+    } catch (const FaultyFile& fault) {
+      SetAside(fault.fullPath, fault.what());
+    }
   } else {
     DeleteInBackground(FullUpdatePath());
+    Files::DeleteFile(CheckRecord(FullUpdatePath()));
     Final = FromBundle;
   }
 }
@@ -207,8 +223,15 @@ std::string UpdateManager::FullUpdatePath() const { return InWritable(Names().Up
 std::string UpdateManager::FullUpdateBackupPath() const { return InWritable(Names().UpdateBackupDirectory); }
 std::string UpdateManager::FullZipUpdatePath() const { return InWritable(Names().ZipUpdateDirectory); }
 
+std::string UpdateManager::PathFromUpdate(const std::string& subPath) const { return In(FullUpdatePath(), subPath); }
+std::string UpdateManager::PathFromBackup(const std::string& subPath) const {
+  return In(FullUpdateBackupPath(), subPath);
+}
+std::string UpdateManager::PathFromZipUpdate(const std::string& subPath) const {
+  return In(FullZipUpdatePath(), subPath);
+}
 std::string UpdateManager::PathFromTemp(const std::string& subPath) const {
-  return InWritable(Names().TempDirectory) + "/" + subPath;
+  return In(InWritable(Names().TempDirectory), subPath);
 }
 
 }  // namespace Zarn

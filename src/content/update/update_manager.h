@@ -57,9 +57,10 @@ class UpdateManager : public Object {
   std::string FullUpdatePath() const;
   std::string FullUpdateBackupPath() const;
   std::string FullZipUpdatePath() const;
-  std::string PathFromUpdate(const std::string& subPath) const { return FullUpdatePath() + "/" + subPath; }
-  std::string PathFromBackup(const std::string& subPath) const { return FullUpdateBackupPath() + "/" + subPath; }
-  std::string PathFromZipUpdate(const std::string& subPath) const { return FullZipUpdatePath() + "/" + subPath; }
+  /// Each a failure for a sub-path that is rooted or climbs out of its folder through "..".
+  std::string PathFromUpdate(const std::string& subPath) const;
+  std::string PathFromBackup(const std::string& subPath) const;
+  std::string PathFromZipUpdate(const std::string& subPath) const;
   std::string PathFromTemp(const std::string& subPath) const;
 
   /// The package's manifest, the update's, and the one that won.
