@@ -240,7 +240,7 @@ TEST_F(RPCClientTest, AClientThatNobodyHoldsOutlivesTheOneItReplacesUntilTheQuit
   Lua(fmt::format(R"(local newer = Zarn.RPCClient.New()
                      newer.ConnectTimeout = 1e6
                      newer.OnConnectResultCallback = function(ok) connected = ok end
-                     newer:Connect("localhost", {}))",
+                     newer:Connect("127.0.0.1", {}))",
                   peer.Port()));
   Lua("client:Destory() collectgarbage()");
   Step(2);
