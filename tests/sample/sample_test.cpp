@@ -72,7 +72,9 @@ TEST_F(SampleTest, AClickInARealWindowOpensTheSettings) {
     wait
     cat $log)",
                                                                   Play(), options.dataFolder));
-  const auto result = RunCommand("env -u SDL_VIDEODRIVER xvfb-run -a bash " + script);
+  // With an authority file of its own, the server leaves nothing in the temporary folder to clean up.
+  const auto result =
+      RunCommand(fmt::format("env -u SDL_VIDEODRIVER xvfb-run -a -f {} bash {}", folder / "Xauthority", script));
   EXPECT_THAT(result.output, HasSubstr("Opened Settings"));
 }
 

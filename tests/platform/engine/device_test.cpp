@@ -74,14 +74,14 @@ TEST_F(HostTest, ARealWindowReportsTheMouseTypingAPauseItsSizeAndTheBackKey) {
     end)");
   Pack();
   const CommandResult result = RunCommand(fmt::format(
-      "env -u SDL_VIDEODRIVER xvfb-run -a sh -c 'timeout 60 {0} {1} --data {2} --size 320x200 & "
+      "env -u SDL_VIDEODRIVER xvfb-run -a -f {3} sh -c 'timeout 60 {0} {1} --data {2} --size 320x200 & "
       "await() {{ while kill -0 $! && [ ! -e {2}/$1 ]; do sleep 0.05; done; }}; "
       "await ready; window=$(xdotool search --name com.example); "
       "xdotool windowfocus --sync $window mousemove --window $window 30 50 click 1; await focused; "
       "xdotool key h i ctrl+a ctrl+c End ctrl+v Return; await submitted; "
       "xdotool windowunmap $window; await paused; xdotool windowmap $window; await resumed; "
       "xdotool windowfocus --sync $window windowsize $window 420 200; await resized; xdotool key Escape; wait $!'",
-      ProgramPath("zarn-host"), options.packagePath, options.dataFolder));
+      ProgramPath("zarn-host"), options.packagePath, options.dataFolder, folder / "Xauthority"));
   EXPECT_EQ(result.status, 42) << result.output;
   EXPECT_THAT(result.output, testing::ContainsRegex("down.30.5.149.5.*typed.hihi"));
 }

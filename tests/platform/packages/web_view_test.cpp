@@ -17,7 +17,8 @@ constexpr std::string_view kOwnRoot = R"sh(
   unshare --user --map-root-user --mount true 2>/dev/null || exit 99
   exec unshare --user --map-root-user --mount sh -ec '
     privileged=$1 folder=$2; shift 2
-    root=$(mktemp -d)
+    root=$folder/root
+    mkdir -p "$root"
     mount -t tmpfs none "$root"
     for entry in /*; do
       if [ -L "$entry" ]; then cp -P "$entry" "$root$entry"
