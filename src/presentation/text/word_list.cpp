@@ -82,30 +82,6 @@ std::string_view FirstBranch(std::string_view expression, bool& closed) {
   return closed ? expression : expression.substr(0, expression.find('|'));
 }
 
-/// Whether the text is UTF-8 throughout: no stray or missing continuation byte, no overlong form, surrogate or value
-/// past U+10FFFF.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (lead < 0xC2 || lead > 0xF4 || text.size() - i < length) return false;
-    // The second byte's range is what rules out the overlong forms, the surrogates and what lies past U+10FFFF.
-    const int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    const auto second = static_cast<std::uint8_t>(text[i + 1]);
-    if (second < low || second > high) return false;
-    for (std::size_t k = 2; k < length; ++k) {
-      if ((static_cast<std::uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 std::uint64_t Edge(int node, char byte) {
   return static_cast<std::uint64_t>(node) << 8 | static_cast<std::uint8_t>(byte);
 }
