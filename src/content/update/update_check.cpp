@@ -235,7 +235,8 @@ class Check {
 
 }  // namespace
 
-void CheckUpdate(const std::string& folder, const std::string& manifestName, const std::string& record) {
+void CheckUpdate(const std::string& folder, const std::string& manifestName, const Manifest& manifest,
+                 const std::string& record) {
   const auto firstLine = [](std::string_view text) { return text.substr(0, text.find('\n')); };
   std::string now;
   try {
@@ -247,9 +248,7 @@ void CheckUpdate(const std::string& folder, const std::string& manifestName, con
       // Only a folder has changed, as when a file came and went again.
       check.CompareWith(before);
     } else {
-      const auto manifest = New<Manifest>();
-      manifest->ParseText(AsText(Files::Read(Files::Join(folder, manifestName))));
-      check.CompareWith(*manifest);
+      check.CompareWith(manifest);
     }
   } catch (const FaultyFile&) {
     throw;

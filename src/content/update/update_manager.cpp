@@ -128,7 +128,7 @@ void UpdateManager::BundleDiffWritable() {
     Final = FromWritable;
     FileUtils::Instance().AddSearchPath(FullUpdatePath());
     try {
-      CheckUpdate(FullUpdatePath(), Names().ManifestName, CheckRecord(FullUpdatePath()));
+      CheckUpdate(FullUpdatePath(), Names().ManifestName, *FromWritable, CheckRecord(FullUpdatePath()));
     } catch (const FaultyFile& fault) {
       SetAside(fault.fullPath, fault.what());
     }
