@@ -37,8 +37,9 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
 
   /// A finger drags the content.
   bool IsDragged() const { return !m_drags.empty(); }
-  /// A finger is down on the view, dragging or not. The content neither coasts nor springs back until the last lifts.
-  bool IsHeld();
+  /// A finger is down on the view, dragging or not, other than that of `besides`. The content neither coasts nor
+  /// springs back until the last lifts.
+  bool IsHeld(const PointerEvent* besides = nullptr);
   void StopMovement() { velocity = m_dragged = Vector2(0); }
 
   /// Of several fingers, the last to begin moves the content; when it lifts, the one before it goes on.

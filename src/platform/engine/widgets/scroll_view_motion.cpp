@@ -47,9 +47,11 @@ void ScrollView::OnInitializePotentialDrag(PointerEvent& event) {
 }
 
 // A gesture that has ended takes nothing more, and one that a script made up has never had anything to take.
-bool ScrollView::IsHeld() {
+bool ScrollView::IsHeld(const PointerEvent* besides) {
   std::erase_if(m_fingers, [](const Ref<PointerEvent>& finger) { return !finger->draggedObject || finger->cancelled; });
-  return !m_fingers.empty() || !m_drags.empty();
+  const auto other = [besides](int pointerId) { return !besides || pointerId != besides->pointerId; };
+  return std::ranges::any_of(m_fingers, [&](const Ref<PointerEvent>& finger) { return other(finger->pointerId); }) ||
+         std::ranges::any_of(m_drags, other, &Drag::pointerId);
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
