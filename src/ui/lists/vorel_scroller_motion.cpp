@@ -123,8 +123,9 @@ Routine VorelScroller::Tween(float from, float to, Jump jump) {
   SetVelocity(Vector2(0));
   m_tweening = true;
   Log::Guard([this] { scrollerTweeningChanged(this, true); });
+  // The finger whose tap started the jump is still down until the tap has been handled.
   for (m_tweenElapsed = 0; m_tweenElapsed < jump.tweenTime;) {
-    if (cancelled()) co_return;
+    if (m_tweenElapsed > 0 && cancelled()) co_return;
     const float share = Ease(static_cast<Easing>(jump.tweenType), m_tweenElapsed / jump.tweenTime);
     Place(m_strip.Wrapped(from + (to - from) * share));
     m_tweenElapsed += Time::Get().unscaledDeltaTime;

@@ -173,4 +173,20 @@ TEST_P(HeldListTest, AListHiddenInTheMiddleOfASnapOrAFlingComesBackSnapped) {
   }
 }
 
+TEST_F(ListTest, ATapOnACellMayStartAJumpThatTheTappingFingerDoesNotStop) {
+  MakeList(R"(function fill(cell, i)
+                local button = cell:GetComponent(typeof(Engine.UI.Button))
+                if not button then
+                  cell.sceneObject:AddComponent(typeof(Engine.UI.Image))
+                  button = cell.sceneObject:AddComponent(typeof(Engine.UI.Button))
+                end
+                button:AddClickListener(function()
+                  list:JumpToDataIndex(i - 1, 0, 0, false, Enum("TweenType", "linear"), 0.2, function() note("there") end)
+                end, false)
+              end)");
+  finger.Tap({250, 250}).Hold(20);
+  EXPECT_EQ(Notes(), "there");
+  EXPECT_EQ(list->ScrollPosition(), 100);
+}
+
 }  // namespace
