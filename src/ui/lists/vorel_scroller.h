@@ -130,7 +130,7 @@ class VorelScroller : public Engine::Component {
   /// A jump does not stop one that is under way. An inactive list gets there at once, and so does one that is hidden
   /// on its way. A finger on the list stops it.
   void JumpToDataIndex(int dataIndex, const Jump& jump = {});
-  /// Jumps, as the snap settings say, to the cell at `snapWatchOffset` of the viewport.
+  /// Jumps, as the snap settings say, to the cell at `snapWatchOffset` of the viewport, in place of a snap under way.
   void Snap();
 
   bool reloadKeepPosition = false;
@@ -225,8 +225,8 @@ class VorelScroller : public Engine::Component {
   void TravelTo(float target, const Jump& jump);
   Engine::Routine Tween(float from, float to, Jump jump);
   void Arrive(float target, const Action& jumpComplete);
-  /// The jumps under way, and the snap among them, end where they are, without their completions.
-  void CancelTweens();
+  /// The jumps under way, and the snap among them, end where they are, without their completions; or only the snap.
+  void CancelTweens(bool snapOnly = false);
   /// They get there at once.
   void FinishTweens();
   /// Cancels them and stops the list, with no snap to come.
@@ -272,10 +272,13 @@ class VorelScroller : public Engine::Component {
     int id;
     float target;
     Action done;
+    bool snap;
   };
   /// Each jump under way, as long as nothing has cancelled it.
   std::vector<Tweening> m_tweens;
   int m_lastTween = 0;
+  /// The tween that starts next is a snap's.
+  bool m_startingSnap = false;
   /// The scroll view was enabled when the list last looked.
   bool m_viewEnabled = true;
   /// Present during a snap.

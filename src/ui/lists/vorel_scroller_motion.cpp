@@ -115,7 +115,7 @@ void VorelScroller::TravelTo(float target, const Jump& jump) {
 // The callbacks are guarded so that a failing one cannot leave the list tweening for ever.
 Routine VorelScroller::Tween(float from, float to, Jump jump) {
   const int id = ++m_lastTween;
-  m_tweens.push_back({id, to, jump.jumpComplete});
+  m_tweens.push_back({id, to, jump.jumpComplete, std::exchange(m_startingSnap, false)});
   const auto cancelled = [&] {
     HeedHands();
     return std::ranges::count(m_tweens, id, &Tweening::id) == 0;
@@ -144,10 +144,12 @@ void VorelScroller::Arrive(float target, const Action& jumpComplete) {
   if (!IsDestroyed()) scrollerTweeningChanged(this, false);
 }
 
-void VorelScroller::CancelTweens() {
-  m_tweens.clear();
+void VorelScroller::CancelTweens(bool snapOnly) {
+  std::erase_if(m_tweens, [snapOnly](const Tweening& tween) { return !snapOnly || tween.snap; });
   EndSnap();
-  if (std::exchange(m_tweening, false)) Log::Guard([this] { scrollerTweeningChanged(this, false); });
+  if (m_tweens.empty() && std::exchange(m_tweening, false)) {
+    Log::Guard([this] { scrollerTweeningChanged(this, false); });
+  }
 }
 
 void VorelScroller::Settle() {
@@ -200,11 +202,14 @@ void VorelScroller::Snap() {
   const float target = TargetOf(dataIndex, jump);
   if (!IsReady()) return;
 
-  CancelTweens();
+  // A snap replaces the one under way, and leaves the jumps of scripts alone.
+  CancelTweens(true);
   SetLinearVelocity(0);
   m_inertiaBeforeSnap = m_view->inertia;
   m_view->inertia = false;
+  m_startingSnap = true;
   TravelTo(target, jump);
+  m_startingSnap = false;
 }
 
 void VorelScroller::EndSnap() {

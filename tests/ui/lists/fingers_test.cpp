@@ -1,6 +1,8 @@
 // Fingers against the list's own motion: while any finger is down the list follows the fingers, and it snaps once
 // when the last has lifted; a script that reloads, hides or stops it leaves it at rest.
 
+#include <ranges>
+
 #include "rig/list_test.h"
 
 namespace {
@@ -47,14 +49,16 @@ class HeldListTest : public ListTest, public testing::WithParamInterface<const c
   bool Centred() const { return std::abs(std::remainder(list->ScrollPosition(), 100.f)) < 0.05f; }
   /// How far the list has moved since the last call.
   float Moved() { return list->ScrollPosition() - std::exchange(m_last, list->ScrollPosition()); }
-  /// Of the snaps noted, with the data index that each gave, which the data must have: a grid's rows are its cells.
+  /// How many snaps were noted, and nothing else, with data indices that the data has: a grid's rows are its cells.
   std::string Snaps(int items = 30) {
-    std::string notes = Notes();
-    for (int at = 0; (at = static_cast<int>(notes.find("snapped ", at))) >= 0; at += 8) {
-      EXPECT_LT(std::stoi(notes.substr(at + 8)), items) << notes;
-    }
     int snaps = 0;
-    for (std::size_t at = 0; (at = notes.find("snapped", at)) != std::string::npos; ++at) ++snaps;
+    for (const auto part : std::views::split(Notes(), std::string_view("; "))) {
+      const std::string note(part.begin(), part.end());
+      if (note.empty()) continue;
+      EXPECT_TRUE(note.starts_with("snapped ")) << note;
+      EXPECT_LT(std::stoi(note.substr(note.find(' ') + 1)), items) << note;
+      ++snaps;
+    }
     return fmt::format("{} snaps", snaps);
   }
 
@@ -98,6 +102,16 @@ TEST_P(HeldListTest, AFingerTakesItFromAFlingOrASnapAndItSnapsOnceWhenTheFingerL
   // A tap on a list at rest makes no snap.
   finger.Tap({250, 250}).Hold(20);
   EXPECT_EQ(Snaps(), "0 snaps");
+
+  // Nor does a script's jump, which a finger stops as it stops a snap.
+  Lua("list:JumpToDataIndex(20, 0, 0, false, Enum('TweenType', 'linear'), 0.5, function() note('there') end)");
+  finger.Hold(5).Press({250, 250});
+  Moved();
+  finger.Hold(20);
+  EXPECT_EQ(Moved(), 0);
+  finger.Release().Hold(40);
+  EXPECT_EQ(Snaps(), "1 snaps");
+  EXPECT_TRUE(Centred());
 }
 
 TEST_P(HeldListTest, TwoFingersHoldItUntilBothHaveLifted) {
