@@ -193,7 +193,7 @@ TEST_F(GestureScrollRectTest, ScriptedMovesEndWhereTheyShould) {
       {"view:ScrollWithInternal(7, 8); view:SaveReverPos(); view:SetScale(3); view:ReverToOldPos()", "7 8 x1.00", ""},
       {"view:SetScale(2); view:ScrollWithInternal(10, 0); view:ScrollWithInternal(30, 9999)", "80 800 x2.00", ""},
       {"view:SetScale(2); view:ScrollWithAnchoredPositon(-100, -50)", "-200 -100 x2.00", ""},
-      {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "-100 60 x1.50", ""},
+      {"view:ScrollWithInternal(0, 40); view:SceneBlowUp(1.5, 0.2)", "0 60 x1.50", ""},
       {"view:SetScale(2); view:ScrollWithAnchoredPositon(50, 0); view:SceneShrink(1, 0.2)", "100 0 x1.00", ""},
       {"view:ScrollWithInternal(100, 0); view:SceneShrink(0.75, 0.2)", "100 0 x0.75", ""},
       {"view.MaxScale = 1; view:SceneShrinkWorld(0, 0.19, true)", "0 0 x1.30", ""}};
@@ -229,6 +229,65 @@ TEST_F(GestureScrollRectTest, AtAnyScaleAMoveAddsUpAndAZoomKeepsThePlace) {
          view:SceneShrink(1, 0.2))");
   Step(25);
   EXPECT_THAT(Notes(), testing::MatchesRegex("300(; 300)+")) << "at every step";
+}
+
+TEST_F(GestureScrollRectTest, AScriptZoomsFromWhereverTheMapIs) {
+  const std::pair<std::function<void()>, const char*> moves[] = {
+      {[&] {
+         finger.Press({300, 200}).MoveBy({-20, 0}).MoveBy({-100, -45}, 10).Hold(20).Release();
+       },
+       "a pan"},
+      {[&] {
+         finger.Drag({300, 200}, {200, 150}, 4);
+       },
+       "a fling"},
+      {[&] { Lua("view:ScrollWithAnchoredPositon(-150, 40)"); }, "a place given"},
+      {[&] { Lua("view:ScrollToBuild(house.transform, 0, 1, 0)"); }, "a flight to a building"},
+      {[&] { Lua("view:SceneShrink(0.7, 0.2)"); }, "a shrink"},
+  };
+  for (const auto& [move, name] : moves) {
+    Lua("view:SetScale(1); view:ScrollWithAnchoredPositon(-100, 40); view:SetScale(0.8)");
+    Step();
+    move();
+    Step(30);
+    const Vector2 place = map->AnchoredPosition() * 1.25f;
+    const float scale = map->LocalScale().x * 1.25f;
+    Lua("view:SetScale(map.transform.localScale.x * 1.25)");
+    Step(60);
+    EXPECT_EQ(Place(), fmt::format("{} {} x{:.2f}", RoundToInt(place.x), RoundToInt(place.y), scale)) << name;
+  }
+}
+
+TEST_F(GestureScrollRectTest, ContentNarrowerThanTheViewRestsInItsMiddle) {
+  // At scale 0.4 the map is 480 by 400 in the view of 600 by 400.
+  Lua("view.MinScale = 0.3; view:ScrollWithAnchoredPositon(200, 100)");
+  const std::pair<std::function<void()>, const char*> zooms[] = {
+      {[&] { Lua("view:SetScale(0.4)"); }, "a script's zoom"},
+      {[&] { Lua("view:SetScale(0.4); view:ScrollWithInternal(0, 0)"); }, "a move of nothing"},
+      {[&] {
+         PutTwoFingers(300);
+         second.MoveBy({-290, 0}, 5);
+         second.Release();
+         finger.Release();
+       },
+       "a pinch"},
+      {[&] {
+         Lua("view:SetScale(0.4)");
+         finger.Drag({300, 200}, {400, 260}, 4).Hold(60);
+         Lua("view:ScrollWithInternal(0, 0)");
+       },
+       "a pan that has sprung back"},
+  };
+  for (const auto& [zoom, name] : zooms) {
+    Lua("view:SetScale(1); view:ScrollWithAnchoredPositon(200, 100)");
+    Step();
+    zoom();
+    const std::string place = Place();
+    Step(60);
+    EXPECT_EQ(Place(), place) << name << ": it does not move by itself";
+    EXPECT_EQ(place.substr(0, 4), "0 0 ") << name;
+    EXPECT_LT(map->LocalScale().x, 0.5f) << name;
+  }
 }
 
 TEST_F(GestureScrollRectTest, CentringStopsAtATapAndIsDoneAtOnceWhenThereIsNoWayToGo) {

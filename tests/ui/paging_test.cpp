@@ -68,6 +68,32 @@ TEST_F(PagingTest, ASlowDragSnapsAndAFlingTurnsAlongEitherAxis) {
   }
 }
 
+TEST_F(PagingTest, PagesWaitForTheLastFingerAndAPressStopsATurn) {
+  Build(true);
+  const auto place = [&] { return RoundToInt(start.x - pages->AnchoredPosition().x); };
+  // A press in the middle of a turn holds the content until it lifts, and it goes to the nearest page.
+  Pull({-300, 0}, 2).Release().Hold(3);
+  const int turned = place();
+  EXPECT_GT(turned, 300);
+  EXPECT_LT(turned, 600);
+  finger.Press({300, 300}).Hold(20);
+  EXPECT_EQ(place(), turned);
+  finger.Release();
+  EXPECT_EQ(Settled(), 600);
+  EXPECT_EQ(Notes(), "page 2");
+
+  // Two fingers: the first to lift leaves the content to the other.
+  pages->SetAnchoredPosition(start);
+  Step();
+  Pull({-250, 0}, 20);
+  second.Press({400, 300}).MoveBy({-11, 0}).MoveBy({-100, 0}, 10);
+  finger.Release().Hold(20);
+  EXPECT_EQ(place(), 350);
+  second.MoveBy({-60, 0}, 10).Hold(10).Release();
+  EXPECT_EQ(Settled(), 600);
+  EXPECT_EQ(Notes(), "");
+}
+
 TEST_F(PagingTest, ScriptsTurnPagesAsFarAsThereAreAny) {
   Build(true);
   Pull({200, 0}, 1).Release();
@@ -130,6 +156,26 @@ TEST_F(PagingTest, ASliderMeasuresEachFingerFromItsOwnPress) {
   stray->position = {400, 50};
   slider.OnPointerUp(*stray);
   EXPECT_EQ(Notes(), "") << "a release without a press";
+}
+
+TEST_F(PagingTest, ASliderPassesTheDragOfEachFingerPressedOnTheViewAndOfNoOther) {
+  // The slider reaches 300 beyond the view's right edge.
+  Build(true);
+  Box("layer", {0, 0, 900, 600});
+  Add("slider", "layer", "GestureSlider");
+  Lua("pager.enabled = false; view.inertia = false; slider.enableEventPass = true; slider.scrollRect = view");
+  const auto moved = [&] { return RoundToInt(start.x - pages->AnchoredPosition().x); };
+  // Each moves 20 first, for the drag threshold.
+  finger.Press({300, 300}).MoveBy({-20, 0}).MoveBy({-100, 0}, 5);
+  EXPECT_EQ(moved(), 100);
+  second.Press({750, 300}).MoveBy({-20, 0}).MoveBy({-200, 0}, 5);
+  EXPECT_EQ(moved(), 100) << "a finger beside the view does not take its drag";
+  second.Release();
+  finger.MoveBy({-60, 0}, 5);
+  EXPECT_EQ(moved(), 160) << "nor does it end it";
+  finger.Release();
+  finger.Press({300, 300}).MoveBy({-20, 0}).MoveBy({500, 0}, 5).Release();
+  EXPECT_EQ(Settled(), 0) << "the view springs back once the finger lifts";
 }
 
 TEST_F(PagingTest, ASliderOnItsOwnScrollViewPassesNothingToItself) {

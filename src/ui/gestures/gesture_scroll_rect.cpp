@@ -112,10 +112,19 @@ void GestureScrollRect::Pinch() {
 
 void GestureScrollRect::RequestScale(float scale) {
   if (!m_ignoresLimits) scale = scale < MinScale ? MinScale : std::min(scale, MaxScale);
-  if (ToInt(std::abs(scale - Scale()) * 100) >= 2 || scale == MinScale || scale == MaxScale) SetScale(scale);
+  if (ToInt(std::abs(scale - Scale()) * 100) >= 2 || scale == MinScale || scale == MaxScale) ApplyScale(scale);
 }
 
+// Whatever moved the content last, a pan, its inertia, a script or a tween, the zoom starts from where it is, as a
+// pinch does, and stops the inertia.
 void GestureScrollRect::SetScale(float scale) {
+  if (CheckScale(scale) == Scale()) return;
+  m_zoomAnchor = Unscaled(content->AnchoredPosition(), Scale());
+  StopMovement();
+  ApplyScale(scale);
+}
+
+void GestureScrollRect::ApplyScale(float scale) {
   if (CheckScale(scale) == Scale()) return;
   NoteContent();
   const Vector3 goal(scale);
@@ -158,10 +167,11 @@ Vector2 GestureScrollRect::Unscaled(Vector2 position, float scale) {
   return {DivideOr(position.x, scale, 0), DivideOr(position.y, scale, 0)};
 }
 
+// Content narrower than the view rests in its middle, where the scroll view beneath it puts such content too.
 Vector2 GestureScrollRect::Clamped(Vector2 position, float scale) const {
   const Vector2 reach = (content->Size() * scale - ViewRect().Size()) / 2.f;
   for (int axis = 0; axis < 2; ++axis) {
-    position[axis] = position[axis] >= reach[axis] ? reach[axis] : std::max(-reach[axis], position[axis]);
+    position[axis] = reach[axis] <= 0 ? 0 : std::clamp(position[axis], -reach[axis], reach[axis]);
   }
   return position;
 }

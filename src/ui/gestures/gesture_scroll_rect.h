@@ -31,7 +31,8 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void OnPointerClick(Engine::PointerEvent& event) override;
   void OnScroll(Engine::PointerEvent& event) override;
 
-  /// Zooms at once, whatever the limits. Here and below, a scale that is no finite number is a failure.
+  /// Zooms at once, whatever the limits, about the content's present place, and stops its inertia. Here and below, a
+  /// scale that is no finite number is a failure.
   void SetScale(float scale);
 
   /// The point of the content that is under the viewport's origin, or under a transform.
@@ -104,7 +105,8 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   static float CheckScale(float scale);
   static Vector2 Unscaled(Vector2 position, float scale);
   float Scale() const { return content->LocalScale().x; }
-  /// The position nearest to that one at which content of that scale covers the view.
+  /// The position nearest to that one at which content of that scale covers the view; the middle along an axis on
+  /// which it cannot.
   Vector2 Clamped(Vector2 position, float scale) const;
 
   float FingerDistance() const { return glm::distance(m_touches[0]->position, m_touches[1]->position); }
@@ -112,6 +114,8 @@ class GestureScrollRect : public Engine::ScrollView, public Engine::ClickHandler
   void Pinch();
   /// Applies the limits, and drops a change too small to see.
   void RequestScale(float scale);
+  /// About the place at which the pinch or the zoom began.
+  void ApplyScale(float scale);
   /// Wherever the content is while no script watches its place counts as accepted, and so does the place of content
   /// that a script has put in, before anything moves it.
   void NoteContent();

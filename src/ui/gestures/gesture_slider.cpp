@@ -35,7 +35,7 @@ SceneObject* GestureSlider::PassToListed(void (Handler::*receive)(PointerEvent&)
 
 template <class Handler>
 void GestureSlider::PassToView(void (Handler::*receive)(PointerEvent&), PointerEvent& event) {
-  if (!enableEventPass || !scrollRect || !m_passesDrag) return;
+  if (!enableEventPass || !scrollRect || !m_passingDrags.contains(event.pointerId)) return;
   EventPassing(*this, event, receive).HandTo(scrollRect->GetSceneObject());
 }
 
@@ -66,8 +66,10 @@ void GestureSlider::OnPointerClick(PointerEvent& event) { PassToListed(&ClickHan
 
 void GestureSlider::OnInitializePotentialDrag(PointerEvent& event) {
   if (!enableEventPass || !scrollRect) return;
-  m_passesDrag |=
-      std::ranges::count(RaycastAll(event.position), &scrollRect->GetSceneObject(), &RaycastHit::object) > 0;
+  m_passingDrags.erase(event.pointerId);
+  if (std::ranges::count(RaycastAll(event.position), &scrollRect->GetSceneObject(), &RaycastHit::object) > 0) {
+    m_passingDrags.insert(event.pointerId);
+  }
   PassToView(&DragHandler::OnInitializePotentialDrag, event);
 }
 
@@ -77,5 +79,5 @@ void GestureSlider::OnScroll(PointerEvent& event) { PassToView(&ScrollHandler::O
 
 void GestureSlider::OnEndDrag(PointerEvent& event) {
   PassToView(&DragHandler::OnEndDrag, event);
-  m_passesDrag = false;
+  m_passingDrags.erase(event.pointerId);
 }

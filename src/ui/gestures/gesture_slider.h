@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/engine/widgets/scroll_view.h"
 
 /// An invisible layer that recognises horizontal swipes, and can let presses, taps and drags through to what it covers.
-/// Each finger's release is measured from its own press, so fingers that are down together do not mix.
+/// Each finger's release is measured from its own press, and each finger's drag is passed on or not by where it was
+/// pressed, so fingers that are down together do not mix.
 class GestureSlider : public Engine::Component,
                       public Engine::PressHandler,
                       public Engine::DragHandler,
@@ -39,7 +41,7 @@ class GestureSlider : public Engine::Component,
   OnNextPageDelegate OnNextPage;
 
  private:
-  void OnDisable() override { m_passesDrag = false; }
+  void OnDisable() override { m_passingDrags.clear(); }
 
   template <class Handler>
   Engine::SceneObject* PassToListed(void (Handler::*receive)(Engine::PointerEvent&), Engine::PointerEvent& event);
@@ -53,5 +55,6 @@ class GestureSlider : public Engine::Component,
   };
   /// By pointer, from its press to its release.
   std::map<int, Press> m_presses;
-  bool m_passesDrag = false;
+  /// The pointers whose drags go to the scroll view: those that were pressed on it, each until its drag ends.
+  std::set<int> m_passingDrags;
 };

@@ -32,6 +32,10 @@ void ScrollPage::Start() {
 
 void ScrollPage::Update() {
   if (m_view && !std::exchange(m_counted, true)) ResizeContent();
+  if (m_settleDue && m_view && !m_view->IsHeld()) {
+    m_settleDue = false;
+    Snap();
+  }
 }
 
 void ScrollPage::ResizeContent() {
@@ -71,20 +75,29 @@ void ScrollPage::BeginStroke(Vector2 position) {
   m_strokeTime = Time::Get().RealtimeSinceStartup();
 }
 
+void ScrollPage::OnInitializePotentialDrag(PointerEvent&) {
+  if (m_canPage && Tween::KillByTarget(*this) > 0) m_settleDue = true;
+}
+
 void ScrollPage::OnBeginDrag(PointerEvent& event) {
   if (m_canPage) m_dragPage = TurningPage();
+  m_strokePointer = event.pointerId;
   BeginStroke(event.position);
 }
 
 void ScrollPage::OnDrag(PointerEvent& event) {
-  if (!m_canPage) return;
+  if (!m_canPage || event.pointerId != m_strokePointer) return;
   const Vector2 agreement = (m_lastPosition - m_strokeStart) * (event.position - m_lastPosition);
   if (agreement[Axis()] < 0) BeginStroke(event.position);
   m_lastPosition = event.position;
 }
 
+// Only the last finger to lift settles the page, and only that of the stroke can fling it.
 void ScrollPage::OnEndDrag(PointerEvent& event) {
   if (!m_canPage) return;
+  m_settleDue = m_view && m_view->IsHeld(&event);
+  if (m_settleDue) return;
+  if (event.pointerId != m_strokePointer) return Snap();
   const float stroke = (event.position - m_strokeStart)[Axis()];
   const double seconds = std::max(Time::Get().RealtimeSinceStartup() - m_strokeTime, kShortestStroke);
   const auto speed = static_cast<float>(std::abs(stroke) / (seconds * 10));
@@ -113,7 +126,8 @@ void ScrollPage::Advance(float distance) {
   const Vector2 goal = Vector2(content.LocalPosition()) + (Axis() == 0 ? Vector2(-distance, 0) : Vector2(0, distance));
   Tween::NewSequence()
       .Append(Tween::LocalPosition(content, {goal, 0}, kTurnSeconds).SetEasing(Tween::Easing::Linear))
-      .AppendCallback({this, &ScrollPage::NotePage});
+      .AppendCallback({this, &ScrollPage::NotePage})
+      .SetTarget(this);
 }
 
 // A fling off either end arrives beyond the pages, from where the view springs back to the one it left.

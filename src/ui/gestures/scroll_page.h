@@ -21,6 +21,8 @@ class ScrollPage : public Engine::Component, public Engine::DragHandler {
   /// Counts the pages anew; call it after changing the content's size.
   void ResizeContent();
 
+  /// A press stops a turn under way; the page is settled once the last finger has lifted.
+  void OnInitializePotentialDrag(Engine::PointerEvent& event) override;
   void OnBeginDrag(Engine::PointerEvent& event) override;
   void OnDrag(Engine::PointerEvent& event) override;
   void OnEndDrag(Engine::PointerEvent& event) override;
@@ -63,6 +65,10 @@ class ScrollPage : public Engine::Component, public Engine::DragHandler {
   /// A stroke is the part of a drag since it last changed direction.
   Vector2 m_strokeStart{0};
   double m_strokeTime = 0;
+  /// Of the finger that began to drag last, which moves the content.
+  int m_strokePointer = 0;
+  /// A finger stopped a turn, or let go while another was still down.
+  bool m_settleDue = false;
   Vector2 m_lastPosition{0};
 };
 

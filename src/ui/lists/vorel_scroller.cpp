@@ -88,9 +88,10 @@ void VorelScroller::LateUpdate() { RefreshActive(); }
 void VorelScroller::OnDisable() {
   if (m_view) m_view->onValueChanged->RemoveListener(m_follow);
   if (GetSceneObject().IsActiveInHierarchy()) return;
-  // Jumps end with the object's routines.
-  m_tweening = false;
-  EndSnap();
+  // Jumps end with the object's routines, so they get there at once, and so does the snap that a fling or a finger
+  // had earned: the list comes back at rest where they would have left it.
+  FinishTweens();
+  if (IsReady() && snapping && std::exchange(m_snapDue, false)) Snap();
 }
 
 void VorelScroller::OnDestroy() {
@@ -132,6 +133,7 @@ void VorelScroller::ReloadData(float scrollPositionFactor) {
     return;
   }
   m_pendingReload.reset();
+  Settle();
   if (!IsReady()) m_position = 0;
   if (reloadKeepPosition) return RebuildInPlace();
   // A loop goes to the same sight in its middle set, where the scroll view has no edge to spring back from.
@@ -143,6 +145,7 @@ void VorelScroller::ReloadData(float scrollPositionFactor) {
 
 void VorelScroller::SetLoop(bool loop) {
   if (std::exchange(m_loop, loop) == loop || m_busy) return;
+  Settle();
   const float position = m_position, formerStart = m_strip.LoopStart();
   Rebuild([&] { MoveTo(Clamped(loop ? m_strip.LoopStart() + position : position - formerStart)); });
 }

@@ -111,7 +111,8 @@ class VorelScroller : public Engine::Component {
   int GetCellViewIndexAtPosition(float position) const { return m_strip.CellAt(position); }
 
   /// From the start of the content to the start of the viewport; at most the start of the last cell. The views follow
-  /// before the next picture, or with `RefreshActive`.
+  /// before the next picture, or with `RefreshActive`. Setting it stops every jump, the snap and any fling, and leaves
+  /// the list there at rest, as a reload, a change of `Loop` and switching the scroll view off do.
   float ScrollPosition() const { return m_position; }
   void SetScrollPosition(float position);
   float NormalizedScrollPosition() const { return DivideOr(m_position, ScrollSize(), 0); }
@@ -126,9 +127,10 @@ class VorelScroller : public Engine::Component {
   bool IsScrolling() const { return m_scrolling; }
   bool IsTweening() const { return m_tweening; }
 
-  /// A jump does not stop one that is under way. An inactive list gets there at once.
+  /// A jump does not stop one that is under way. An inactive list gets there at once, and so does one that is hidden
+  /// on its way. A finger on the list stops it.
   void JumpToDataIndex(int dataIndex, const Jump& jump = {});
-  /// Jumps, as the snap settings say, to the cell at `snapWatchOffset` of the viewport.
+  /// Jumps, as the snap settings say, to the cell at `snapWatchOffset` of the viewport, in place of a snap under way.
   void Snap();
 
   bool reloadKeepPosition = false;
@@ -140,8 +142,8 @@ class VorelScroller : public Engine::Component {
   float spacing = 0;
   Engine::Padding padding;
 
-  /// Whether the list snaps once after a finger lets go of it or a fling: as soon as it moves no faster than the
-  /// threshold, which may be at once. Never under a finger, nor after a move that sets no speed.
+  /// Whether the list snaps once after the last finger lets go of it or a fling: as soon as it moves no faster than
+  /// the threshold, which may be at once. Never while any finger is down on it, nor after a move that sets no speed.
   bool snapping = false;
   float snapVelocityThreshold = 0;
   float snapWatchOffset = 0;
@@ -215,12 +217,21 @@ class VorelScroller : public Engine::Component {
   /// Takes the scroll position from the content's place, and the other way round. Neither touches the velocity.
   void ReadPosition();
   void MoveTo(float position);
+  /// The scroll position, as a jump sets it: it stops a fling, and nothing else.
+  void Place(float position);
   void Follow(Vector2 normalized);
   void WatchMotion();
   float TargetOf(int dataIndex, const Jump& jump);
   void TravelTo(float target, const Jump& jump);
   Engine::Routine Tween(float from, float to, Jump jump);
   void Arrive(float target, const Action& jumpComplete);
+  /// The jumps under way, and the snap among them, end where they are, without their completions; or only the snap.
+  void CancelTweens(bool snapOnly = false);
+  /// They get there at once.
+  void FinishTweens();
+  /// Cancels them and stops the list, with no snap to come.
+  void Settle();
+  void HeedHands();
   void SnapIfDue();
   void EndSnap();
 
@@ -257,9 +268,23 @@ class VorelScroller : public Engine::Component {
   bool m_scrolling = false;
   bool m_tweening = false;
   float m_tweenElapsed = 0;
+  struct Tweening {
+    int id;
+    float target;
+    Action done;
+    bool snap;
+  };
+  /// Each jump under way, as long as nothing has cancelled it.
+  std::vector<Tweening> m_tweens;
+  int m_lastTween = 0;
+  /// The tween that starts next is a snap's.
+  bool m_startingSnap = false;
+  /// The scroll view was enabled when the list last looked.
+  bool m_viewEnabled = true;
   /// Present during a snap.
   std::optional<bool> m_inertiaBeforeSnap;
-  /// A finger has held the list, or it has been flung, since it last snapped or was moved otherwise.
+  /// A finger has dragged the list or taken it from a jump, or it has been flung, since it last snapped or was moved
+  /// otherwise.
   bool m_snapDue = false;
 };
 

@@ -45,6 +45,11 @@ void VorelScroller::MoveTo(float position) {
 }
 
 void VorelScroller::SetScrollPosition(float position) {
+  Settle();
+  Place(position);
+}
+
+void VorelScroller::Place(float position) {
   position = Clamped(position);
   if (!IsReady() || position == m_position) return;
   MoveTo(position);
@@ -109,33 +114,73 @@ void VorelScroller::TravelTo(float target, const Jump& jump) {
 
 // The callbacks are guarded so that a failing one cannot leave the list tweening for ever.
 Routine VorelScroller::Tween(float from, float to, Jump jump) {
+  const int id = ++m_lastTween;
+  m_tweens.push_back({id, to, jump.jumpComplete, std::exchange(m_startingSnap, false)});
+  const auto cancelled = [&] {
+    HeedHands();
+    return std::ranges::count(m_tweens, id, &Tweening::id) == 0;
+  };
   SetVelocity(Vector2(0));
   m_tweening = true;
   Log::Guard([this] { scrollerTweeningChanged(this, true); });
+  // The finger whose tap started the jump is still down until the tap has been handled.
   for (m_tweenElapsed = 0; m_tweenElapsed < jump.tweenTime;) {
+    if (m_tweenElapsed > 0 && cancelled()) co_return;
     const float share = Ease(static_cast<Easing>(jump.tweenType), m_tweenElapsed / jump.tweenTime);
-    SetScrollPosition(m_strip.Wrapped(from + (to - from) * share));
+    Place(m_strip.Wrapped(from + (to - from) * share));
     m_tweenElapsed += Time::Get().unscaledDeltaTime;
     co_await NextFrame{};
   }
+  if (cancelled()) co_return;
+  std::erase_if(m_tweens, [id](const Tweening& tween) { return tween.id == id; });
   Arrive(to, [&] { Log::Guard(jump.jumpComplete); });
 }
 
 void VorelScroller::Arrive(float target, const Action& jumpComplete) {
   // Past the end of a loop's third set the scroll view would spring back before the list wraps.
-  SetScrollPosition(target > ScrollSize() ? m_strip.Wrapped(target) : target);
+  Place(target > ScrollSize() ? m_strip.Wrapped(target) : target);
   jumpComplete();
   m_tweening = false;
   if (!IsDestroyed()) scrollerTweeningChanged(this, false);
 }
 
-// A snap under the finger would pull the list away from it, so the list waits until the finger lets go.
+void VorelScroller::CancelTweens(bool snapOnly) {
+  std::erase_if(m_tweens, [snapOnly](const Tweening& tween) { return !snapOnly || tween.snap; });
+  EndSnap();
+  if (m_tweens.empty() && std::exchange(m_tweening, false)) {
+    Log::Guard([this] { scrollerTweeningChanged(this, false); });
+  }
+}
+
+void VorelScroller::Settle() {
+  CancelTweens();
+  m_snapDue = false;
+  if (IsReady()) SetLinearVelocity(0);
+}
+
+void VorelScroller::FinishTweens() {
+  for (const Tweening& tween : std::exchange(m_tweens, {})) Arrive(tween.target, [&] { Log::Guard(tween.done); });
+  EndSnap();
+  m_tweening = false;
+}
+
+// A finger on the list takes it from whatever moves it, and has it snap once the last finger has gone. A script that
+// switches the scroll view off stops the list where it is.
+void VorelScroller::HeedHands() {
+  if (!IsReady()) return;
+  const bool enabled = m_view->IsActiveAndEnabled();
+  if (std::exchange(m_viewEnabled, enabled) && !enabled) return Settle();
+  if (!m_view->IsHeld()) return;
+  if (m_view->IsDragged() || !m_tweens.empty()) m_snapDue = true;
+  CancelTweens();
+}
+
 void VorelScroller::SnapIfDue() {
+  HeedHands();
   if (!snapping) {
     m_snapDue = false;
-  } else if (m_view->IsDragged()) {
-    m_snapDue = true;
-  } else if (m_snapDue && !m_inertiaBeforeSnap && std::abs(LinearVelocity()) <= snapVelocityThreshold) {
+  } else if (m_snapDue && !m_view->IsHeld() && m_tweens.empty() &&
+             std::abs(LinearVelocity()) <= snapVelocityThreshold) {
     m_snapDue = false;
     Snap();
   }
@@ -157,10 +202,14 @@ void VorelScroller::Snap() {
   const float target = TargetOf(dataIndex, jump);
   if (!IsReady()) return;
 
+  // A snap replaces the one under way, and leaves the jumps of scripts alone.
+  CancelTweens(true);
   SetLinearVelocity(0);
-  if (!m_inertiaBeforeSnap) m_inertiaBeforeSnap = m_view->inertia;
+  m_inertiaBeforeSnap = m_view->inertia;
   m_view->inertia = false;
+  m_startingSnap = true;
   TravelTo(target, jump);
+  m_startingSnap = false;
 }
 
 void VorelScroller::EndSnap() {

@@ -82,6 +82,34 @@ TEST_F(ScrollViewTest, EachMovementTypeTreatsTheEdgeInItsOwnWay) {
   EXPECT_NEAR(Scrolled(), 900, 0.02f);
 }
 
+TEST_F(ScrollViewTest, AnyFingerDownHoldsTheContentAndTheLastToLiftLetsItGo) {
+  // A pull past the top that a finger lifts from springs back, until a press holds it where it is.
+  Pull(-150).Release().Hold(2);
+  const float pulled = Scrolled();
+  EXPECT_LT(pulled, -20);
+  finger.Press({100, 300}).Hold(30);
+  EXPECT_EQ(Scrolled(), pulled);
+  finger.Release().Hold(60);
+  EXPECT_NEAR(Scrolled(), 0, 0.02f);
+
+  // Of two fingers the later moves the content; whichever lifts first, the other goes on with it and flings it.
+  for (bool laterLiftsFirst : {true, false}) {
+    SCOPED_TRACE(laterLiftsFirst);
+    const float before = Scrolled();
+    Pull(100, 10);
+    second.Press({150, 300}).MoveBy({20, 0}).MoveBy({0, 50}, 5);
+    EXPECT_NEAR(Scrolled() - before, 150, 0.1f);
+    (laterLiftsFirst ? second : finger).Release().Hold(20);
+    EXPECT_NEAR(Scrolled() - before, 150, 0.1f) << "no coasting under the other finger";
+    Finger& left = laterLiftsFirst ? finger : second;
+    left.MoveBy({0, 40}, 4);
+    EXPECT_NEAR(Scrolled() - before, 190, 0.1f);
+    left.Release();
+    EXPECT_GT(view->velocity.y, 200);
+    Step(200);
+  }
+}
+
 TEST_F(ScrollViewTest, AJumpInMidDragHoldsAndIsNoFling) {
   Pull(50).Hold(30);
   view->SetVerticalNormalizedPosition(0.5f);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/widgets/scrollbar.h"
 
@@ -34,11 +35,15 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void SetHorizontalScrollbar(Handle<Scrollbar> scrollbar) { SetScrollbar(0, std::move(scrollbar)); }
   void SetVerticalScrollbar(Handle<Scrollbar> scrollbar) { SetScrollbar(1, std::move(scrollbar)); }
 
-  bool IsDragged() const { return m_drag.has_value(); }
+  /// A finger drags the content.
+  bool IsDragged() const { return !m_drags.empty(); }
+  /// A finger is down on the view, dragging or not, other than that of `besides`. The content neither coasts nor
+  /// springs back until the last lifts.
+  bool IsHeld(const PointerEvent* besides = nullptr);
   void StopMovement() { velocity = m_dragged = Vector2(0); }
 
-  /// Of several fingers, the last to begin moves the content.
-  void OnInitializePotentialDrag(PointerEvent&) override { StopMovement(); }
+  /// Of several fingers, the last to begin moves the content; when it lifts, the one before it goes on.
+  void OnInitializePotentialDrag(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
@@ -67,7 +72,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void CancelDrag();
 
   void OnAttach() override { LayoutRect::Of(*this); }
-  void OnDisable() override { CancelDrag(); }
+  void OnDisable() override;
   void OnDestroy() override;
   void LateUpdate() override;
 
@@ -100,7 +105,10 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
 
   std::array<Handle<Scrollbar>, 2> m_scrollbars;
   std::array<Events::FloatAction, 2> m_scrollbarListeners;
-  std::optional<Drag> m_drag;
+  /// The fingers that are down on the view, as long as their gestures last.
+  std::vector<Ref<PointerEvent>> m_fingers;
+  /// In the order in which they began.
+  std::vector<Drag> m_drags;
   /// How far the finger has moved the content since the last late update.
   Vector2 m_dragged{0};
   std::optional<Extents> m_reported;

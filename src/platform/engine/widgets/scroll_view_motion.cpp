@@ -41,18 +41,35 @@ void ScrollView::MoveContent(Vector2 shift) {
   if (shift != Vector2(0)) content->SetAnchoredPosition(content->AnchoredPosition() + shift);
 }
 
+void ScrollView::OnInitializePotentialDrag(PointerEvent& event) {
+  StopMovement();
+  if (IsActiveAndEnabled() && std::ranges::count(m_fingers, Ref(&event)) == 0) m_fingers.emplace_back(&event);
+}
+
+// A gesture that has ended takes nothing more, and one that a script made up has never had anything to take.
+bool ScrollView::IsHeld(const PointerEvent* besides) {
+  std::erase_if(m_fingers, [](const Ref<PointerEvent>& finger) { return !finger->draggedObject || finger->cancelled; });
+  const auto other = [besides](int pointerId) { return !besides || pointerId != besides->pointerId; };
+  return std::ranges::any_of(m_fingers, [&](const Ref<PointerEvent>& finger) { return other(finger->pointerId); }) ||
+         std::ranges::any_of(m_drags, other, &Drag::pointerId);
+}
+
 void ScrollView::OnBeginDrag(PointerEvent& event) {
   const auto point = ScreenPointToLocalPoint(ViewRect(), event.position, event.pressCamera.Get());
-  if (point && IsActiveAndEnabled()) m_drag = Drag{event.pointerId, *point};
+  if (!point || !IsActiveAndEnabled()) return;
+  std::erase_if(m_drags, [&](const Drag& drag) { return drag.pointerId == event.pointerId; });
+  m_drags.push_back({event.pointerId, *point});
 }
 
 // Each move starts from where the content is, so whoever puts it elsewhere in mid-drag, as a looping list does, is
-// obeyed.
+// obeyed. The fingers that do not move it are followed too, so that one of them can take over where it is.
 void ScrollView::OnDrag(PointerEvent& event) {
-  if (!content || !m_drag || m_drag->pointerId != event.pointerId) return;
+  const auto drag = std::ranges::find(m_drags, event.pointerId, &Drag::pointerId);
+  if (!content || drag == m_drags.end()) return;
   const auto point = ScreenPointToLocalPoint(ViewRect(), event.position, event.pressCamera.Get());
   if (!point) return;
-  Vector2 shift = *point - std::exchange(m_drag->lastPoint, *point);
+  Vector2 shift = *point - std::exchange(drag->lastPoint, *point);
+  if (&*drag != &m_drags.back()) return;
 
   const Extents extents = Measure();
   const Vector2 length = extents.view.Size();
@@ -71,14 +88,21 @@ void ScrollView::OnDrag(PointerEvent& event) {
 }
 
 void ScrollView::OnEndDrag(PointerEvent& event) {
-  if (!m_drag || m_drag->pointerId != event.pointerId) return;
+  std::erase(m_fingers, Ref(&event));
+  const auto drag = std::ranges::find(m_drags, event.pointerId, &Drag::pointerId);
+  if (drag == m_drags.end()) return;
   if (event.cancelled) return CancelDrag();
-  m_drag.reset();
+  m_drags.erase(drag);
 }
 
 void ScrollView::CancelDrag() {
-  m_drag.reset();
+  m_drags.clear();
   StopMovement();
+}
+
+void ScrollView::OnDisable() {
+  m_fingers.clear();
+  CancelDrag();
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
@@ -96,12 +120,12 @@ void ScrollView::LateUpdate() {
   const float seconds = Time::Get().unscaledDeltaTime;
   const Vector2 dragged = std::exchange(m_dragged, Vector2(0));
   if (seconds > 0) {
-    if (inertia && (m_drag || dragged != Vector2(0))) {
+    if (inertia && (IsDragged() || dragged != Vector2(0))) {
       velocity = glm::mix(dragged / seconds, velocity, std::exp(-seconds / kSpeedSmoothingTime));
       // The smoothed speed of a finger that has stopped shrinks without end: it rests as coasting does.
       velocity *= Vector2(glm::greaterThanEqual(glm::abs(velocity), Vector2(kRestingSpeed)));
     }
-    if (!m_drag) Coast(std::min(seconds, Time::kMaximumDeltaTime));
+    if (!IsHeld()) Coast(std::min(seconds, Time::kMaximumDeltaTime));
   }
   Report();
 }
