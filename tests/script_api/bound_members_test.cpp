@@ -99,4 +99,30 @@ TEST_F(HostTest, ADestroyedObjectIsNilUnlessItsClassCannotBeDerivedFrom) {
   }
 }
 
+TEST_F(HostTest, ATypedCollectionSaysWhichTypeItWanted) {
+  Lua(R"(holder = Engine.SceneObject.New('holder')
+         puppet = holder:AddComponent(typeof(Zarn.PuppetModel)); puppet.texturePathes = {'a'}
+         sorter = holder:AddComponent(typeof(SkeletonObjSortCtrl))
+         slider = holder:AddComponent(typeof(GestureSlider))
+         setting = I18nSetting.New(); setting.allLang = Lib.StringList.New()
+         types = VorelUI.SmallList_Type.New())");
+  const std::pair<const char*, const char*> cases[] = {
+      {"types.data = puppet.texturePathes", "bad value for 'data' (Lib.Type[] expected, got string[])"},
+      {"types.data = 'a'", "bad value for 'data' (Lib.Type[] expected, got string)"},
+      {"puppet.texturePathes = {'a', true}",
+       "bad value for 'texturePathes' (string[] expected, got boolean as element 2)"},
+      {"puppet.texturePathes = types", "bad value for 'texturePathes' (string[] expected, got VorelUI.SmallList_Type)"},
+      {"slider.passToGO = {holder, 1}",
+       "bad value for 'passToGO' (Engine.SceneObject[] expected, got number as element 2)"},
+      {"sorter.skeletonObjList = setting.allLang",
+       "bad value for 'skeletonObjList' (Lib.List<Engine.SceneObject> expected, got Lib.List<string>)"},
+      {"setting.allLang = sorter.skeletonObjList",
+       "bad value for 'allLang' (Lib.List<string> expected, got Lib.List<Engine.SceneObject>)"},
+      {"Zarn.Manifest.New().List = setting.allLang",
+       "bad value for 'List' (Lib.Map<string,Zarn.Manifest.Info> expected, got Lib.List<string>)"},
+  };
+  for (const auto& [bad, text] : cases) EXPECT_THAT(LuaError(bad), HasSubstr(text)) << bad;
+  EXPECT_EQ(Eval("tostring(puppet.texturePathes), tostring(setting.allLang)"), "string[] Lib.List<string>");
+}
+
 }  // namespace
