@@ -85,6 +85,8 @@ TEST_F(HostTest, ADestroyedObjectIsNilUnlessItsClassCannotBeDerivedFrom) {
       {"Engine.Texture.New(4, 4)", "holder:AddComponent(typeof(Engine.UI.RawImage)), 'texture'", true},
       {"Engine.SceneObject.New('c'):AddComponent(typeof(Engine.Camera))",
        "holder:AddComponent(typeof(Zarn.UIDragable)), 'renderCam'", true},
+      {"Engine.SceneObject.New('v'):AddComponent(typeof(Engine.Canvas))",
+       "holder:AddComponent(typeof(UIClickEffect)), 'canvas'", true},
       {"Engine.SceneObject.New('s')", "Zarn.SceneObjectBind.New(), 'sceneObject'", true},
   };
   Write("bundles/Moc.txt", "moc");

@@ -9,7 +9,7 @@
 class Object;
 struct ObjectProxy;
 
-/// What the handles of one object share. It outlives the object for as long as a handle does.
+/// What the handles of one object share. It outlives the object for as long as a handle, or its stand-in, does.
 struct Anchor {
   /// Null once the object is destroyed.
   Object* object;
@@ -64,7 +64,8 @@ class Object {
 
   /// Whether the object has ended although its memory is still there. Only engine objects end that way.
   bool IsDestroyed() const { return m_destroyed; }
-  /// The anchor that a destroyed object's handles share, made if there is none: what its stand-in keeps.
+  /// The anchor that the handles of a destroyed object share, made if there is none: what its stand-in keeps. Only
+  /// for a destroyed object.
   Anchor& OutlivedAnchor() const;
 
   void AddReference() const { m_references.fetch_add(1, std::memory_order_relaxed); }
