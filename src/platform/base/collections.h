@@ -10,16 +10,17 @@
 #include "platform/base/failure.h"
 #include "platform/base/held_bytes.h"
 #include "platform/base/ref.h"
+#include "platform/base/type_names.h"
 
 /// Elements whose end only gives back memory; see `Object::EndsQuietly`.
 template <class T>
 inline constexpr bool kPlainElement = std::is_arithmetic_v<T> || std::same_as<T, std::string>;
 
 /// A list that the host and the scripts both hold: what one changes, the other sees.
-/// (A plain `std::vector` reaches a script as a copy.)
+/// (A plain `std::vector` reaches a script as a copy.) Its class is named after its elements, as "Lib.List<string>".
 template <class Element>
 class SharedList : public Object {
-  OBJECT(Object, "Lib.List");
+  OBJECT(Object, kListName<Element>);
 
   SharedList() = default;
   explicit SharedList(std::vector<Element> elements) : items(std::move(elements)) {}
@@ -34,7 +35,7 @@ class SharedList : public Object {
 /// A map that the host and the scripts both hold. It keeps the order of insertion.
 template <class Key, class Mapped>
 class SharedMap : public Object {
-  OBJECT(Object, "Lib.Map");
+  OBJECT(Object, (kMapName<Key, Mapped>));
 
   using Entry = std::pair<Key, Mapped>;
 

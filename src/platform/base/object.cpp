@@ -24,8 +24,18 @@ std::string Object::ToString() const { return std::string(GetType().Name()); }
 
 void Object::MarkDestroyed() {
   m_destroyed = true;
-  CutHandles();
-  if (ObjectProxy* proxy = std::exchange(m_proxy, nullptr)) proxy->detach(*proxy);
+  ObjectProxy* proxy = std::exchange(m_proxy, nullptr);
+  // The anchor stays with the object, so that whoever still holds either can find the stand-in.
+  if (m_anchor) m_anchor->object = nullptr;
+  if (proxy) {
+    proxy->Outlive(OutlivedAnchor());
+    proxy->detach(*proxy);
+  }
+}
+
+Anchor& Object::OutlivedAnchor() const {
+  if (!m_anchor) m_anchor = new Anchor{nullptr, 1};
+  return *m_anchor;
 }
 
 void Object::CutHandles() {
@@ -34,6 +44,23 @@ void Object::CutHandles() {
   if (--m_anchor->users == 0) delete m_anchor;
   m_anchor = nullptr;
 }
+
+void ObjectProxy::Outlive(Anchor& anchor) {
+  if (outlived == &anchor) return;
+  LetGoOfAnchor();
+  outlived = &anchor;
+  anchor.outlivedBy = this;
+  ++anchor.users;
+}
+
+void ObjectProxy::LetGoOfAnchor() {
+  Anchor* anchor = std::exchange(outlived, nullptr);
+  if (!anchor) return;
+  if (anchor->outlivedBy == this) anchor->outlivedBy = nullptr;
+  if (--anchor->users == 0) delete anchor;
+}
+
+HandleBase::HandleBase(Anchor& outlived) : m_anchor(&outlived) { ++m_anchor->users; }
 
 HandleBase::HandleBase(const Object* object) {
   if (!object || object->IsDestroyed()) return;

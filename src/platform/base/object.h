@@ -7,17 +7,29 @@
 #include "platform/base/type.h"
 
 class Object;
+struct ObjectProxy;
 
-/// What the handles of one object share. It outlives the object for as long as a handle does.
+/// What the handles of one object share. It outlives the object for as long as a handle, or its stand-in, does.
 struct Anchor {
+  /// Null once the object is destroyed.
   Object* object;
   int users;
+  /// The stand-in that the object had in the interpreter when it was destroyed, for as long as that lasts: every
+  /// handle, and the object itself, then give the scripts that same value back.
+  ObjectProxy* outlivedBy = nullptr;
 };
 
 /// An object's stand-in inside the interpreter, which lets go of the object when that is destroyed.
 struct ObjectProxy {
   void (*detach)(ObjectProxy&);
   void (*grow)(ObjectProxy&, std::size_t bytes);
+  /// The anchor of the destroyed object that it stands for, which it keeps; null while it has a living object.
+  Anchor* outlived = nullptr;
+
+  /// Stands for the destroyed object of that anchor from now on, in place of any stand-in before it.
+  void Outlive(Anchor& anchor);
+  /// Lets go of the anchor, as the stand-in ends.
+  void LetGoOfAnchor();
 };
 
 /// The counted base of everything that a script can hold. Make one with `New<T>()` and keep it in a `Ref<T>`.
@@ -52,6 +64,9 @@ class Object {
 
   /// Whether the object has ended although its memory is still there. Only engine objects end that way.
   bool IsDestroyed() const { return m_destroyed; }
+  /// The anchor that the handles of a destroyed object share, made if there is none: what its stand-in keeps. Only
+  /// for a destroyed object.
+  Anchor& OutlivedAnchor() const;
 
   void AddReference() const { m_references.fetch_add(1, std::memory_order_relaxed); }
   void DropReference() const {
@@ -63,7 +78,8 @@ class Object {
   void AttachProxy(ObjectProxy* proxy) const { m_proxy = proxy; }
 
  protected:
-  /// Empties every handle and takes the object away from the scripts. The caller holds a reference meanwhile.
+  /// Empties every handle and takes the object away from the scripts, whose stand-in for it outlives it. The caller
+  /// holds a reference meanwhile.
   void MarkDestroyed();
 
  private:

@@ -73,12 +73,12 @@ class HandleBase {
   }
 
   explicit operator bool() const { return Target() != nullptr; }
-  /// Whether it was given an object that has been destroyed since, as against never having been given one.
-  bool Outlived() const { return m_anchor && !m_anchor->object; }
+  /// The anchor of an object that it was given and that has been destroyed since; null while the object lives and
+  /// when it was never given one.
+  Anchor* Outlived() const { return m_anchor && !m_anchor->object ? m_anchor : nullptr; }
 
  protected:
-  struct OutlivedTag {};
-  explicit HandleBase(OutlivedTag) : m_anchor(new Anchor{nullptr, 1}) {}
+  explicit HandleBase(Anchor& outlived);
 
   Object* Target() const { return m_anchor ? m_anchor->object : nullptr; }
 
@@ -100,8 +100,9 @@ class Handle : public HandleBase {
   requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
       : HandleBase(other) {}
 
-  /// One that has outlived its object, for an object that was destroyed before the handle was made.
-  static Handle Destroyed() { return Handle(OutlivedTag()); }
+  /// One that has outlived its object, for an object that was destroyed before the handle was made: that object's
+  /// anchor, which `Object::OutlivedAnchor` or a stand-in gives.
+  static Handle Outliving(Anchor& anchor) { return Handle(anchor); }
 
   T* Get() const { return static_cast<T*>(Target()); }
   T* operator->() const { return &Require(Get()); }
@@ -111,5 +112,5 @@ class Handle : public HandleBase {
   bool operator==(const Object* object) const { return Target() == object; }
 
  private:
-  explicit Handle(OutlivedTag tag) : HandleBase(tag) {}
+  explicit Handle(Anchor& outlived) : HandleBase(outlived) {}
 };

@@ -142,9 +142,14 @@ struct Value<std::vector<Element>> {
   static bool Is(lua_State* L, int index) {
     return lua_type(L, index) == (kIsBytes ? LUA_TSTRING : LUA_TTABLE) || Value<Array<Kept>*>::Is(L, index);
   }
+  /// A type handle is never nil, as no argument that takes one is.
+  static bool IsElement(lua_State* L, int index) {
+    if constexpr (std::same_as<Element, const Type*>) return Value<const Type&>::Is(L, index);
+    return Value<Element>::Is(L, index);
+  }
 
   static std::vector<Element> Check(lua_State* L, int index) {
-    if (!Is(L, index)) RefuseValue(L, index, kIsBytes ? "string or byte[]" : "array");
+    if (!Is(L, index)) RefuseValue(L, index, kIsBytes ? "string or byte[]" : Array<Kept>::kType.Name());
     if (lua_type(L, index) != LUA_TSTRING && !lua_istable(L, index)) {
       const auto* array = Value<Array<Kept>*>::Check(L, index);
       return array ? array->items : std::vector<Element>();
@@ -155,7 +160,7 @@ struct Value<std::vector<Element>> {
       std::vector<Element> elements;
       for (int i = 1, count = static_cast<int>(lua_objlen(L, index)); i <= count; ++i) {
         lua_rawgeti(L, index, i);
-        if (!Value<Element>::Is(L, -1)) throw ValueError(index, fmt::format("element {} is of the wrong kind", i));
+        if (!IsElement(L, -1)) RefuseElement(L, index, i, Array<Kept>::kType.Name());
         elements.push_back(Value<Element>::Check(L, -1));
         lua_pop(L, 1);
       }

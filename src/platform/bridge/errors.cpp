@@ -31,6 +31,10 @@ void RefuseValue(lua_State* L, int index, std::string_view expected) {
   throw ValueError(index, fmt::format("{} expected, got {}", expected, Describe(L, index)));
 }
 
+void RefuseElement(lua_State* L, int index, int element, std::string_view expected) {
+  throw ValueError(index, fmt::format("{} expected, got {} as element {}", expected, Describe(L, -1), element));
+}
+
 void RefuseArgumentCount(lua_State* L) { Fail("no overload for method takes '{}' arguments", lua_gettop(L)); }
 
 void RefuseOverloads(lua_State* L) {

@@ -24,6 +24,8 @@ class ScriptError : public Failure {
 
 /// Throws "`expected` expected, got ..." about the value at `index`.
 [[noreturn]] void RefuseValue(lua_State* L, int index, std::string_view expected);
+/// Throws "`expected` expected, got ... as element `element`" about the sequence at `index`, whose element is on top.
+[[noreturn]] void RefuseElement(lua_State* L, int index, int element, std::string_view expected);
 
 // These speak of the bound member that is running.
 [[noreturn]] void RefuseArgumentCount(lua_State* L);

@@ -6,10 +6,26 @@
 #include "platform/bridge/values.h"
 
 namespace Engine {
+class AudioSource;
+class Camera;
+class Canvas;
+class LayoutRect;
 class SceneObject;
+class Shader;
+class Sprite;
+class Texture;
+class VideoClip;
 }  // namespace Engine
 
 namespace Bridge {
+
+/// The engine's classes that scripts know as ones that no class derives from. A destroyed object pushed as one of
+/// them stays an object to the scripts, the same value that they held; pushed as any other class, it is nil.
+template <class T>
+inline constexpr bool kSealed =
+    std::same_as<T, Engine::AudioSource> || std::same_as<T, Engine::Camera> || std::same_as<T, Engine::Canvas> ||
+    std::same_as<T, Engine::LayoutRect> || std::same_as<T, Engine::SceneObject> || std::same_as<T, Engine::Shader> ||
+    std::same_as<T, Engine::Sprite> || std::same_as<T, Engine::Texture> || std::same_as<T, Engine::VideoClip>;
 
 /// The living object of that class at `index`; null for any other value.
 inline Object* FindObject(lua_State* L, int index, const Type& type) {
@@ -74,7 +90,7 @@ struct Value<T*> {
   static void Push(lua_State* L, const T* object) {
     using Plain = std::remove_const_t<T>;
     BoundOnDemand<Plain>::Bind(State::Running());
-    State::Running().GetProxies().Push(L, const_cast<Plain*>(object));
+    State::Running().GetProxies().Push(L, const_cast<Plain*>(object), kSealed<Plain>);
   }
 };
 
@@ -89,21 +105,22 @@ struct Value<Ref<T>> : Value<T*> {
   static void Push(lua_State* L, const Ref<T>& object) { Value<T*>::Push(L, object.Get()); }
 };
 
-/// A destroyed scene object stays an object to the scripts, so a handle to one keeps it: a destroyed one given to the
-/// handle and the one that it has outlived read back as a destroyed object, not as nil.
+/// A handle to a destroyed object of a sealed class keeps it: given one, and once it has outlived its object, it reads
+/// back as the value that the scripts hold for that object.
 template <class T>
 struct Value<Handle<T>> : Value<T*> {
-  static constexpr bool kKeepsDestroyed = std::same_as<T, Engine::SceneObject>;
-
   static Handle<T> Check(lua_State* L, int index) {
-    if constexpr (kKeepsDestroyed) {
-      if (IsDestroyed(L, index, T::kType)) return Handle<T>::Destroyed();
+    if constexpr (kSealed<T>) {
+      if (IsDestroyed(L, index, T::kType)) {
+        return Handle<T>::Outliving(State::Running().GetProxies().Outlived(L, index, *Proxy::At(L, index)));
+      }
     }
     return Value<T*>::Check(L, index);
   }
   static void Push(lua_State* L, const Handle<T>& object) {
-    if constexpr (kKeepsDestroyed) {
-      if (object.Outlived()) return State::Running().GetProxies().PushDestroyed(L, T::kType);
+    if constexpr (kSealed<T>) {
+      if (Anchor* outlived = object.Outlived())
+        return State::Running().GetProxies().PushOutlived(L, *outlived, T::kType);
     }
     Value<T*>::Push(L, object.Get());
   }

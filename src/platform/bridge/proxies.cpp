@@ -1,5 +1,7 @@
 #include "platform/bridge/proxies.h"
 
+#include <algorithm>
+
 #include "platform/bridge/bridge.h"
 #include "platform/engine/scene/scene_object.h"
 
@@ -25,6 +27,20 @@ void StoreInSlot(lua_State* L, int table, int slot) {
   lua_pop(L, 1);
 }
 
+// Sets an entry of a table of the registry, keyed by the proxy's address, to the value at `index` (or to nil at 0).
+void SetByAddress(lua_State* L, int table, const Proxy& proxy, int index) {
+  if (index < 0) index += lua_gettop(L) + 1;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, table);
+  lua_pushlightuserdata(L, const_cast<Proxy*>(&proxy));
+  if (index == 0) {
+    lua_pushnil(L);
+  } else {
+    lua_pushvalue(L, index);
+  }
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
 bool BelongsToScene(const Type& type) {
   return type.IsA(Engine::Component::kType) || type.IsA(Engine::SceneObject::kType);
 }
@@ -43,9 +59,16 @@ void Proxies::MakeRoom(lua_State* L) {
   if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) lua_gc(L, LUA_GCSTEP, kilobytes);
 }
 
-Proxies::Proxies(lua_State* L) : m_lua(L), m_all(NewTable(L, "v")), m_pinned(NewTable(L, "")) { s_grownBytes = 0; }
+Proxies::Proxies(lua_State* L)
+    : m_lua(L),
+      m_all(NewTable(L, "v")),
+      m_pinned(NewTable(L, "")),
+      m_standIns(NewTable(L, "v")),
+      m_pinnedStandIns(NewTable(L, "")) {
+  s_grownBytes = 0;
+}
 
-void Proxies::Push(lua_State* L, Object* object) {
+void Proxies::Push(lua_State* L, Object* object, bool keepsDestroyed) {
   Ref<Object> condemned;
   if (object && object->AttachedProxy()) {
     auto& proxy = static_cast<Proxy&>(*object->AttachedProxy());
@@ -58,7 +81,10 @@ void Proxies::Push(lua_State* L, Object* object) {
     condemned = object;
     LetGo(proxy);
   }
-  if (!object || m_detached || (object->IsDestroyed() && As<Engine::Component>(object))) return lua_pushnil(L);
+  if (!object || m_detached) return lua_pushnil(L);
+  if (object->IsDestroyed()) {
+    return keepsDestroyed ? PushOutlived(L, object->OutlivedAnchor(), object->GetType()) : lua_pushnil(L);
+  }
   PushNew(L, *object);
 }
 
@@ -70,7 +96,7 @@ void Proxies::PushNew(lua_State* L, Object& object) {
   // A script's finaliser may have run during those allocations, and been handed the same object.
   if (object.AttachedProxy()) {
     lua_pop(L, 1);
-    return Push(L, &object);
+    return Push(L, &object, false);
   }
   if (object.IsDestroyed()) return;
 
@@ -88,9 +114,37 @@ void Proxies::PushNew(lua_State* L, Object& object) {
   StoreInSlot(L, m_all, proxy.slot);
 }
 
-void Proxies::PushDestroyed(lua_State* L, const Type& type) {
+void Proxies::PushOutlived(lua_State* L, Anchor& anchor, const Type& type) {
   if (m_detached) return lua_pushnil(L);
-  PushEmpty(L, type);
+  const Type* standInType = &type;
+  if (const auto* standIn = static_cast<const Proxy*>(anchor.outlivedBy)) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_standIns);
+    lua_pushlightuserdata(L, anchor.outlivedBy);
+    lua_rawget(L, -2);
+    lua_replace(L, -2);
+    if (!lua_isnil(L, -1)) return;
+    // Condemned, and so held by no script any more.
+    lua_pop(L, 1);
+    standInType = standIn->type;
+  }
+  Proxy& proxy = PushEmpty(L, *standInType);
+  KeepStandIn(L, lua_gettop(L), proxy, anchor);
+}
+
+Anchor& Proxies::Outlived(lua_State* L, int index, Proxy& proxy) {
+  if (!proxy.outlived) KeepStandIn(L, index, proxy, *new Anchor{nullptr, 0});
+  return *proxy.outlived;
+}
+
+void Proxies::KeepStandIn(lua_State* L, int index, Proxy& proxy, Anchor& anchor) {
+  proxy.Outlive(anchor);
+  SetByAddress(L, m_standIns, proxy, index);
+  if (proxy.hasFields) PinStandIn(L, index, proxy);
+}
+
+void Proxies::PinStandIn(lua_State* L, int index, Proxy& proxy) {
+  SetByAddress(L, m_pinnedStandIns, proxy, index);
+  if (std::ranges::find(m_watchedStandIns, &proxy) == m_watchedStandIns.end()) m_watchedStandIns.push_back(&proxy);
 }
 
 Proxy& Proxies::PushEmpty(lua_State* L, const Type& type) {
@@ -103,7 +157,10 @@ Proxy& Proxies::PushEmpty(lua_State* L, const Type& type) {
 
 void Proxies::Pin(lua_State* L, int index, Proxy& proxy) {
   proxy.loose = false;
-  if (!proxy.object) return;
+  if (!proxy.object) {
+    if (proxy.outlived) PinStandIn(L, index, proxy);
+    return;
+  }
   lua_pushvalue(L, index);
   StoreInSlot(L, m_pinned, proxy.slot);
   if (!BelongsToScene(*proxy.type)) m_watchedSlots.push_back(proxy.slot);
@@ -116,7 +173,22 @@ void Proxies::Unpin(const Proxy& proxy) {
 
 void Proxies::LetGo(Proxy& proxy) {
   Object* object = std::exchange(proxy.object, nullptr);
-  if (!object) return;
+  if (!object) {
+    proxy.LetGoOfAnchor();
+    std::erase(m_watchedStandIns, &proxy);
+    return;
+  }
+  // Destroyed: the same value goes on standing for the object, unless the collector has already condemned it.
+  if (proxy.outlived) {
+    lua_rawgeti(m_lua, LUA_REGISTRYINDEX, m_all);
+    lua_rawgeti(m_lua, -1, proxy.slot);
+    if (lua_isnil(m_lua, -1)) {
+      proxy.LetGoOfAnchor();
+    } else {
+      KeepStandIn(m_lua, lua_gettop(m_lua), proxy, *proxy.outlived);
+    }
+    lua_pop(m_lua, 2);
+  }
   if (proxy.hasFields) Unpin(proxy);
   m_bySlot[proxy.slot] = nullptr;
   m_freeSlots.push_back(proxy.slot);
@@ -132,6 +204,12 @@ void Proxies::Collect() {
     proxy->loose = proxy->object->ReferenceCount() == 1;
     if (proxy->loose) Unpin(*proxy);
     return proxy->loose;
+  });
+  std::erase_if(m_watchedStandIns, [this](Proxy* proxy) {
+    // Nothing but the stand-in keeps the anchor: the host can no longer hand it to a script.
+    if (proxy->outlived && proxy->outlived->users > 1) return false;
+    SetByAddress(m_lua, m_pinnedStandIns, *proxy, 0);
+    return true;
   });
   while (!m_dropped.empty()) {
     const Ref<Object> object = std::move(m_dropped.back());

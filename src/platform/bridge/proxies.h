@@ -7,7 +7,8 @@
 
 namespace Bridge {
 
-/// The userdata that stands for an object in the scripts. It owns a reference until the object is destroyed.
+/// The userdata that stands for an object in the scripts. It owns a reference until the object is destroyed, and then
+/// stands for the destroyed object (see `Anchor::outlivedBy`).
 struct Proxy : ObjectProxy {
   /// Null for any other value.
   static Proxy* At(lua_State* L, int index) {
@@ -28,18 +29,21 @@ struct Proxy : ObjectProxy {
   bool loose;
 };
 
-/// Keeps one proxy per object.
+/// Keeps one proxy per object, destroyed or not.
 ///
 /// The collector may take a proxy that no script holds, unless it has fields: then it is pinned for as long as the host
-/// holds the object too, and so could hand it to a script again.
+/// holds the object too, or a handle or a reference to the destroyed object, and so could hand it to a script again.
 class Proxies {
  public:
   explicit Proxies(lua_State* L);
 
-  /// Pushes nil for null and for a destroyed component.
-  void Push(lua_State* L, Object* object);
-  /// Pushes a new proxy of that class that has no object, as a destroyed object's is, for one that is gone.
-  void PushDestroyed(lua_State* L, const Type& type);
+  /// Pushes nil for null. A destroyed object is nil too, unless `keepsDestroyed`: then it is the value that stood for
+  /// it, or a new one of its class that has no object.
+  void Push(lua_State* L, Object* object, bool keepsDestroyed);
+  /// The same for the destroyed object of that anchor, which is of `type` unless a stand-in tells otherwise.
+  void PushOutlived(lua_State* L, Anchor& anchor, const Type& type);
+  /// The anchor of the destroyed object that the proxy at `index` stands for, for a handle to keep.
+  Anchor& Outlived(lua_State* L, int index, Proxy& proxy);
   /// The host is about to see the object of a loose proxy, and may keep it.
   void Pin(lua_State* L, int index, Proxy& proxy);
 
@@ -69,6 +73,9 @@ class Proxies {
   Proxy& PushEmpty(lua_State* L, const Type& type);
   void Unpin(const Proxy& proxy);
   void LetGo(Proxy& proxy);
+  /// Keeps the value at `index` as the stand-in of the destroyed object of that anchor.
+  void KeepStandIn(lua_State* L, int index, Proxy& proxy, Anchor& anchor);
+  void PinStandIn(lua_State* L, int index, Proxy& proxy);
 
   lua_State* m_lua;
   /// Registry numbers of the tables from slots to proxies: the weak one of all, and the strong one of those pinned.
@@ -79,6 +86,11 @@ class Proxies {
   std::vector<int> m_freeSlots;
   /// Pinned proxies whose object the host may stop holding without destroying it.
   std::vector<int> m_watchedSlots;
+  /// Registry numbers of the tables from stand-ins' addresses to the stand-ins of destroyed objects: the weak one of
+  /// all, and the strong one of those that have fields, which are watched until nothing else keeps their anchor.
+  int m_standIns;
+  int m_pinnedStandIns;
+  std::vector<Proxy*> m_watchedStandIns;
   /// Dropped later, because the collector runs in the middle of anything and a destructor must not.
   std::vector<Ref<Object>> m_dropped;
   bool m_detached = false;

@@ -41,7 +41,7 @@ LuaVorelScrollerCellView* LuaVorelScrollerCellView::Create(const std::string& pr
 
 void LuaVorelScrollerCellView::Init() {
   if (luaClassName.empty() || m_link.HasHadScriptObject()) return;
-  m_link.RequireScriptObject(ScriptLink::Constructor(kListCellFunction));
+  m_link.RequireScriptObject(ScriptLink::Constructor(kListCellFunction), kListCellFunction);
 }
 
 void LuaVorelScrollerCellView::RefreshCellView() { m_link.Send(HandlerEvent::Refresh, DataIndex(), CellIndex()); }
@@ -79,7 +79,8 @@ void LuaGridCell::RefreshGridCell() { m_link.Send(HandlerEvent::Refresh, GridInd
 void LuaGridCell::AllVarBind() const { m_lists.AssignTo(*this); }
 
 void LuaGridCell::Awake() {
-  if (!luaClassName.empty()) m_link.RequireScriptObject(ScriptLink::CachedConstructor(kGridCellFunction));
+  if (!luaClassName.empty())
+    m_link.RequireScriptObject(ScriptLink::CachedConstructor(kGridCellFunction), kGridCellFunction);
 }
 
 void LuaGridCell::Start() { m_link.Send(HandlerEvent::Start); }

@@ -57,7 +57,7 @@ void LuaViewBehaviour::CreateCoroutineFunc(float seconds, Action callback) {
 
 void LuaViewBehaviour::Awake() {
   EnableDestoryCallback = true;
-  if (!luaClassName.empty()) m_link.CreateScriptObject(ScriptLink::CachedConstructor(kCreateFunction));
+  if (!luaClassName.empty()) m_link.CreateScriptObject(ScriptLink::CachedConstructor(kCreateFunction), kCreateFunction);
 }
 
 void LuaViewBehaviour::OnEnable() { m_link.Send(HandlerEvent::Enable); }

@@ -23,10 +23,11 @@ class ScriptLink {
   static Bridge::Function CachedConstructor(const std::string& name);
   static void ForgetConstructor(const std::string& name);
 
-  /// Keeps the table that `constructor` gives for the component. Nothing happens when it is absent.
-  void CreateScriptObject(const Bridge::Function& constructor);
-  /// The same, but a constructor that gives nil is a failure.
-  void RequireScriptObject(const Bridge::Function& constructor);
+  /// Keeps the table that `constructor`, the global `name`, gives for the component; nil keeps none. Nothing happens
+  /// when the constructor is absent. Any other value is a failure that names the global and the component.
+  void CreateScriptObject(const Bridge::Function& constructor, std::string_view name);
+  /// The same, but a constructor that gives nil is a failure too.
+  void RequireScriptObject(const Bridge::Function& constructor, std::string_view name);
   /// Still true once the interpreter has been closed.
   bool HasHadScriptObject() const { return m_table.WasSet(); }
 
@@ -42,6 +43,8 @@ class ScriptLink {
   void End(bool sendDestroy = true);
 
  private:
+  void Build(const Bridge::Function& constructor, std::string_view name, bool required);
+
   const Engine::Component& m_owner;
   Bridge::Function m_handler;
   Bridge::Table m_table;

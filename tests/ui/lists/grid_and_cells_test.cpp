@@ -10,6 +10,9 @@ class GridTest : public ListTest {
   GridTest() {
     Write("bundles/Prefabs/Ext/GridScrollerCell.template",
           R"({"components": [{"type": "Engine.LayoutRect"}, {"type": "Zarn.GridScrollerCell"}]})");
+    Write(
+        "bundles/View.template",
+        R"({"components": [{"type": "Engine.LayoutRect"}, {"type": "Zarn.LuaViewBehaviour", "luaClassName": "Any"}]})");
     for (const char* type : {"LuaGridCell", "LuaVorelScrollerCellView"}) {
       Write(fmt::format("bundles/{}.template", type), fmt::format(R"({{"components": [{{"type": "Engine.LayoutRect"}},
         {{"type": "Zarn.{}", "luaClassName": "Any", "m_sceneObjectList": [{{"name": "both", "sceneObject": "."}}],
@@ -105,6 +108,33 @@ TEST_F(GridTest, CellsReportToTheirHandlerAndBindInTheirOwnOrder) {
   EXPECT_EQ(Eval("Zarn.LuaVorelScrollerCellView.Create('Gone')"), "nil");
   EXPECT_THAT(LuaError("Zarn.LuaGridCell.Create('Gone')"), HasSubstr("Gone"));
   log.Take("one");
+}
+
+TEST_F(GridTest, AConstructorThatBuildsNoTableIsNamedWithTheCell) {
+  struct Case {
+    const char* global;
+    const char* make;
+    const char* cell;
+    int tries;  // a list cell tries again as it is enabled
+    bool takesNil;
+  };
+  const Case cases[] = {
+      {"CreateGridCellFromHost", "Zarn.LuaGridCell.CleanFunction() Zarn.LuaGridCell.Create('LuaGridCell')",
+       "LuaGridCell", 1, false},
+      {"CreateVorelScrollerCellViewFromHost", "Zarn.LuaVorelScrollerCellView.Create('LuaVorelScrollerCellView')",
+       "LuaVorelScrollerCellView", 2, false},
+      {"CreateViewBehaviourFromHost", "Zarn.LuaViewBehaviour.CleanFunction() Zarn.LuaViewBehaviour.Create('View')",
+       "View", 1, true},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [result, given] :
+         {std::pair{"5", "number"}, {"'a'", "string"}, {"true", "boolean"}, {"nil", "nil"}}) {
+      Lua(fmt::format("function {}() return {} end {}", c.global, result, c.make));
+      const int refused = c.takesNil && std::string_view(given) == "nil" ? 0 : c.tries;
+      EXPECT_EQ(log.Take(fmt::format("{} built no table for \"{}\" but gave {}", c.global, c.cell, given)), refused)
+          << c.global << " " << result;
+    }
+  }
 }
 
 TEST_F(GridTest, ADispatcherGetsTheQuestionAndIndicesFromZero) {

@@ -195,6 +195,10 @@ TEST_F(ListTest, SmallListTakesTypesNeverNil) {
                           "types:Remove(nil)", "Engine.SceneObject.New():AddComponent(nil)"}) {
     EXPECT_THAT(LuaError(bad), HasSubstr("(Lib.Type expected, got nil)")) << bad;
   }
+  // Nor does the sequence that becomes its storage hold nil anywhere.
+  for (const auto& [bad, element] : {std::pair{"types.data = {a, nil, a}", 2}, {"types.data = {nil, a}", 1}}) {
+    EXPECT_THAT(LuaError(bad), HasSubstr(fmt::format("(Lib.Type[] expected, got nil as element {})", element))) << bad;
+  }
   EXPECT_EQ(Eval("types.Count, types[0] == a, types:Contains(a)"), "1 true true");
 }
 
