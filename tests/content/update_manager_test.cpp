@@ -341,7 +341,7 @@ TEST_F(UpdateManagerTest, PathsInsideTheFoldersStayThere) {
     std::string subPath;
     bool inside;
   } cases[] = {{"Lua/App/Main.lua", true}, {"a/../b", true},         {"./a/../", true},    {"", true},
-               {"a\\..\\..\\b", true},     {"../../outside", false}, {"a/../../x", false}, {"..", false},
+               {"a\\..\\..\\b", false},    {"../../outside", false}, {"a/../../x", false}, {"..", false},
                {"a/./../..", false},       {"/etc/passwd", false},   {"//x", false}};
   for (const auto& row : cases) {
     for (const auto& [method, name] : {std::pair("Update", "Update"), std::pair("Backup", "UpdateBackup"),
