@@ -141,10 +141,10 @@ std::string FileUtils::LuaGetDataFromFile(const std::string& path) {
 }
 
 void FileUtils::AddSearchPath(const std::string& path, bool front) {
-  Paths::Whole(path);
+  const std::string root = path.starts_with('/') ? Paths::Itself(path) : std::string(Paths::Whole(path));
   auto& roots = m_searchPathArray->items;
-  if (roots.empty() || (front ? roots.front() : roots.back()) != path)
-    roots.insert(front ? roots.begin() : roots.end(), path);
+  if (roots.empty() || (front ? roots.front() : roots.back()) != root)
+    roots.insert(front ? roots.begin() : roots.end(), root);
 }
 
 std::string FileUtils::GetWritablePath() const { return Options().dataFolder; }

@@ -34,7 +34,7 @@ FileCoper::FileCoper(std::string rawPath, std::string destPath)
     : m_fileRawPath(std::move(rawPath)), m_destPath(Paths::Itself(destPath)) {}
 
 Ref<FileCoper> FileCoper::Create(std::string_view rawPath, std::string destPath) {
-  return new FileCoper(ReplaceAll(rawPath, "\\", "/"), std::move(destPath));
+  return new FileCoper(Paths::Itself(ReplaceAll(rawPath, "\\", "/")), std::move(destPath));
 }
 
 bool FileCoper::Open() {

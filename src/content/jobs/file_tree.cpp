@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 Ref<Error> CheckSource(const std::string& path) {
   if (path.find('\0') != path.npos) return New<Error>(0, -1, 0, Paths::Shown(path) + " holds a zero byte");
-  return Files::IsFile(path) || Files::IsFolder(path) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
+  const std::string itself = Paths::Itself(path);
+  return Files::IsFile(itself) || Files::IsFolder(itself) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
 }
 
 namespace {
@@ -49,6 +50,8 @@ std::vector<std::string> FilesBelow(const std::string& folder) {
 
 std::string PathInside(const std::string& folder, std::string_view name) {
   const std::string relative = Paths::Below(name, "the folder " + folder);
+  // A target folder that is a link would put the files in a folder elsewhere.
+  if (fs::is_symlink(folder)) Fail("{} leads through the link {}", name, folder);
   for (auto slash = relative.find('/'); slash != relative.npos; slash = relative.find('/', slash + 1)) {
     const std::string step = Files::Join(folder, relative.substr(0, slash));
     if (fs::is_symlink(step)) Fail("{} leads through the link {}", name, step);

@@ -13,8 +13,8 @@
 
 namespace Zarn {
 
-/// Null when a file or a folder exists at `path`, else the error that the copy and delete jobs give. A path with a zero
-/// byte names nothing.
+/// Null when a file or a folder exists at `path`, read as it is written, else the error that the copy and delete jobs
+/// give. A path with a zero byte names nothing.
 Ref<Error> CheckSource(const std::string& path);
 
 /// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest. A failure
@@ -25,7 +25,7 @@ void DeleteTree(std::string_view path, const std::stop_token& stop);
 std::vector<std::string> FilesBelow(const std::string& folder);
 
 /// The path of `name` in `folder`, read as `Paths::Below` reads it. A failure when the name is rooted, leads out of the
-/// folder or passes through a link.
+/// folder or passes through a link, the folder itself included.
 std::string PathInside(const std::string& folder, std::string_view name);
 
 /// A failure once the application has asked its jobs to stop.
