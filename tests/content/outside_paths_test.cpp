@@ -56,7 +56,7 @@ const Door kDoors[] = {
      "zipUpdate.txt", "read(B .. '/' .. P) == 'payload'"},
     {"a manifest's line, then a download", Taken::Below, "Temp",
      "local d = updates:DifferentInfo(Zarn.Manifest.New(), updates:ParseFromTemp(W .. '/m.txt')) "
-     "for i = 0, d.Count - 1 do fetch(updates:PathFromTemp(d:Get(i).Path)) end",
+     "for i = 0, d.Count - 1 do fetch(B .. '/' .. d:Get(i).Path) end",
      "Lua/App/Main.lua", "read(B .. '/' .. P) == 'payload'", false},
     {"an archive's entry, unzipped at once", Taken::Below, "box",
      "local job = Zarn.Unzip.Create(T .. '/a.zip', B) job:Open() job:UnZipSync() noteError(job.Error)",
