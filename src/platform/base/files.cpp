@@ -73,7 +73,7 @@ void Replace(const std::string& path, ByteView content) {
     OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
     file.Write(content);
     file.Flush();
-    std::filesystem::rename(draft, Paths::Whole(path), error);
+    std::filesystem::rename(draft, path, error);
     if (error) Fail("cannot replace {}: {}", path, error.message());
   } catch (const Failure&) {
     std::filesystem::remove(draft, error);

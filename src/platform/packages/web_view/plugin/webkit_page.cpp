@@ -97,6 +97,8 @@ void WebKitPage::OnLoadChanged(WebKitPage* page, WebKitLoadEvent step) {
   if (step == WEBKIT_LOAD_COMMITTED) {
     page->m_host = HostOf(page->Address());
     page->m_committed = page->Address();
+    // A message of the page before that came to nothing.
+    page->m_messagesUnanswered = 0;
   }
   // "Finished" also follows a load that failed.
   if (step == WEBKIT_LOAD_FINISHED && !std::exchange(page->m_loadFailed, false))
