@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -132,6 +133,9 @@ const Door kDoors[] = {
      "local job = Zarn.Unzip.Create(T .. '/a.zip', P) job.OnUnzipFinishCallback = function(...) finish(...) end job:Open() "
      "waiting = true job:AsynUnzip()",
      "/out", "read(B .. '/out/x') == 'payload'"},
+    {"Unzip's source", Taken::Full, "box",
+     "local job = Zarn.Unzip.Create(P .. '.zip', B .. '/out') job:Open() job:UnZipSync() noteError(job.Error)",
+     "/a", "read(B .. '/out/x') == 'payload'"},
     {"InitAtWritableFullPath", Taken::Full, "box",
      "local db = Zarn.SQLite.New() db:InitAtWritableFullPath(P) db:Excute('create table t(a)') db:Close()",
      "/game.db", "read(B .. '/game.db') ~= nil"},
@@ -219,6 +223,11 @@ class OutsidePathsTest : public HostTest {
     ZipWriter archive;
     archive.Add(door.taken == Taken::Below ? std::string(path) : "x", ToBytes("payload"), ZipWriter::kStored);
     Files::Write(folder / "a.zip", archive.Finish());
+    ZipWriter ordinary, secret;
+    ordinary.Add("x", ToBytes("payload"), ZipWriter::kStored);
+    Files::Write(inside / "a.zip", ordinary.Finish());
+    secret.Add("x", ToBytes(kSecret), ZipWriter::kStored);
+    Files::Write(folder / "elsewhere/x.zip", secret.Finish());
     Zarn::FileUtils::Instance().SearchPathArray()->items = roots;
     Zarn::FileUtils::Instance().PurgeCachedEntries();
   }
@@ -310,8 +319,7 @@ TEST_F(OutsidePathsTest, NoDoorReachesOutsideItsFolderAndOrdinaryNamesWork) {
       const std::string notes = Run(door, path);
       const std::string& where = notes;
       EXPECT_EQ(Changes(around, Around(Inside(door))), "") << where;
-      for (const std::string& brought : SecretsIn(Inside(door)))
-        EXPECT_NE(std::ranges::find(secrets, brought), secrets.end()) << brought << " for " << where;
+      for (const std::string& brought : SecretsIn(Inside(door))) EXPECT_THAT(secrets, Contains(brought)) << where;
       for (const std::string& read : {std::string("secret"), std::string("v7"), secretMd5})
         EXPECT_THAT(notes, Not(HasSubstr(read))) << where;
       if (door.namesZeroByte && path.find('\0') != path.npos) {

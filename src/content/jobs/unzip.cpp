@@ -18,7 +18,8 @@ Unzip::Unzip(std::string srcZipPath, std::string destPath)
     : m_srcZipPath(std::move(srcZipPath)), m_destPath(std::move(destPath)) {}
 
 Ref<Unzip> Unzip::Create(std::string srcZipPath, std::string destPath) {
-  // As the copy job reads its target: "lnk/.." is the folder that holds the link.
+  // As the copy job reads its paths: "lnk/.." is the folder that holds the link.
+  Paths::Whole(srcZipPath);
   destPath = Paths::Itself(destPath);
   Files::CreateFolder(destPath);
   // A service is made on the main thread, before a pool thread asks for it.
@@ -38,7 +39,7 @@ bool Unzip::Attempt(const std::function<void()>& work) {
 
 bool Unzip::Open() {
   Close();
-  return Attempt([&] { m_zipFile = ZipReader::FromFile(m_srcZipPath); });
+  return Attempt([&] { m_zipFile = ZipReader::FromFile(Paths::Itself(m_srcZipPath)); });
 }
 
 bool Unzip::OpenWithStream(Bytes stream) {
