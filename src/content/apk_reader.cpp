@@ -4,6 +4,7 @@
 #include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/base/stopwatch.h"
 #include "platform/base/thread_pool.h"
 #include "platform/engine/assets/package.h"
@@ -58,8 +59,7 @@ bool ApkReader::CopyFile(std::string_view srcName, const std::string& dest) cons
 }
 
 void ApkReader::CopyInto(const std::string& folder, std::string_view name, std::string_view srcName) const {
-  const std::string dest = InWritableFolder(fmt::format("{}/{}", folder, name));
-  if (std::ranges::count(Split(name, '/'), "..") > 0) Fail("{} leads out of {}", name, folder);
+  const std::string dest = InWritableFolder(Files::Join(folder, Paths::Below(name, folder)));
   Files::CreateFolder(std::string(Files::Folder(dest)));
   CopyFile(srcName, dest);
 }
@@ -95,8 +95,12 @@ void ApkReader::AsynCopyFiles(std::vector<std::string> files, std::string dataPa
 }
 
 std::string InWritableFolder(const std::string& path) {
-  const std::string& writable = Engine::Application::Get().Options().dataFolder;
-  return Contains(path, writable) ? path : writable + "/" + path;
+  const std::string& folder = Engine::Application::Get().Options().dataFolder;
+  if (!Contains(path, folder)) return Files::Join(folder, Paths::Below(path, folder));
+  const std::string writable = Paths::Itself(folder);
+  std::string itself = Paths::Itself(path);
+  if (itself != writable && !itself.starts_with(writable + "/")) Fail("{} leads out of {}", path, writable);
+  return itself;
 }
 
 }  // namespace Zarn

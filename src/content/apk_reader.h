@@ -42,7 +42,8 @@ class ApkReader {
   std::string m_assetsPath;
 };
 
-/// `path` itself when it names the writable folder, and otherwise that path inside it.
+/// `path` read as it is written when it names the writable folder, and otherwise that path inside it. A failure when
+/// it leads out of that folder.
 std::string InWritableFolder(const std::string& path);
 
 }  // namespace Zarn

@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "platform/base/base64.h"
 #include "platform/base/files.h"
+#include "platform/base/paths.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/render/image_codec.h"
 #include "platform/engine/scene/application.h"
@@ -158,7 +159,7 @@ Ref<Sprite> AssetsUtils::LoadTexture2DByStream(int width, int height, const std:
 }
 
 Ref<Sprite> AssetsUtils::PngToSprite(const std::string& fullPath, int /*x*/, int /*y*/) {
-  const Bytes file = Files::Read(fullPath);
+  const Bytes file = Files::Read(Paths::Itself(fullPath));
   return Sprite::Whole(New<Texture>(Concerning(fullPath, [&] { return Engine::DecodeImage(file); })));
 }
 

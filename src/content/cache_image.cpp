@@ -4,6 +4,7 @@
 #include "platform/base/failure.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/engine/device/network.h"
 #include "platform/engine/device/web_download.h"
 #include "platform/engine/render/image_codec.h"
@@ -76,10 +77,7 @@ Ref<CacheImage> CacheImage::Cache(Engine::Component* component, CacheEvent callb
 void CacheImage::DownLoad(const OptionalText& url, const std::string& identifyId) const {
   const Handle<Engine::Component> component = Engine::Service<Shared>().component;
   if (!component) return;
-  if (identifyId.empty() || identifyId == "." || identifyId == ".." ||
-      identifyId.find_first_of(std::string_view("/\\\0", 3)) != identifyId.npos) {
-    Fail("the image id \"{}\" is no plain file name", identifyId);
-  }
+  Concerning("the image id", [&] { return Paths::Name(identifyId); });
   const std::string path = Files::Join(Engine::Application::Get().Options().dataFolder, identifyId + ".png");
   component->StartRoutine(url && !url->empty() ? Fetch(*url, path) : DeliverCached(path));
 }

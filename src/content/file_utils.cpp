@@ -10,6 +10,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/open_file.h"
+#include "platform/base/paths.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/service.h"
 
@@ -34,13 +35,28 @@ bool IsFileOnDisk(const std::string& fullPath) {
   return fs::is_regular_file(fs::status(fullPath, error)) || error == std::errc::permission_denied;
 }
 
+/// What lies in the writable folder is what updates wrote: plain files in plain folders. Through a link below one of
+/// its folders, a file elsewhere would become content. Such a folder itself may be a link.
+void RefuseLinkBelow(const std::string& fullPath) {
+  const std::string& writable = Options().dataFolder;
+  if (fullPath.size() <= writable.size()) return;
+  const std::string_view below = std::string_view(fullPath).substr(writable.size() + 1);
+  const std::size_t first = below.find('/');
+  if (first == below.npos) return;
+  for (std::size_t end = below.find('/', first + 1);; end = below.find('/', end + 1)) {
+    const std::string step = Files::Join(writable, below.substr(0, end));
+    if (fs::is_symlink(step)) throw FaultyFile(fullPath, fmt::format("{} is read through the link {}", fullPath, step));
+    if (end == below.npos) return;
+  }
+}
+
 bool Exists(const std::string& fullPath) {
   return IsOnDisk(fullPath) ? IsFileOnDisk(fullPath) : ApkReader::Instance().Contains(fullPath);
 }
 
 /// The folder named itself, so that a link given as the folder stands for the link, not for its target.
 fs::path ExistingFolder(const std::string& dir) {
-  std::string itself = NamedItself(dir);
+  std::string itself = Paths::Itself(dir);
   if (!Files::IsFolder(itself)) Fail("there is no folder {}", dir);
   return itself;
 }
@@ -75,22 +91,31 @@ FileUtils::FileUtils() {
 
 std::string FileUtils::FullPathForFilename(const OptionalText& path) {
   if (!path) return {};
-  const std::string key = ReplaceAll(*path, "\\", "/");
+  const std::string key = ReplaceAll(Paths::Whole(*path), "\\", "/");
   if (const auto cached = m_cachedEntries.find(key); cached != m_cachedEntries.end()) {
     if (!IsOnDisk(cached->second) || IsFileOnDisk(cached->second)) return cached->second;
     m_cachedEntries.erase(cached);
   }
-  if (key.starts_with('/') || Contains(key, ApkReader::Instance().AssetsPath())) {
-    return Exists(key) ? m_cachedEntries[key] = key : std::string();
+  if (key.starts_with('/')) {
+    const std::string full = Paths::Itself(key);
+    return Exists(full) ? m_cachedEntries[key] = full : std::string();
   }
+  if (Contains(key, ApkReader::Instance().AssetsPath()))
+    return Exists(key) ? m_cachedEntries[key] = key : std::string();
+  // A path that climbs out of the roots names no content.
+  if (!Paths::StaysBelow(key)) return {};
+  const std::string relative = Paths::Below(key);
   for (const std::string& root : m_searchPathArray->items) {
-    if (const std::string full = Files::Join(root, key); Exists(full)) return m_cachedEntries[key] = full;
+    if (const std::string full = Files::Join(root, relative); Exists(full)) return m_cachedEntries[key] = full;
   }
   return {};
 }
 
 Bytes FileUtils::ReadFullPath(const std::string& fullPath) {
-  if (IsOnDisk(fullPath)) return Files::Read(fullPath);
+  if (IsOnDisk(fullPath)) {
+    RefuseLinkBelow(fullPath);
+    return Files::Read(fullPath);
+  }
   std::optional<Bytes> content = ApkReader::Instance().ReadAll(fullPath);
   if (!content) Fail("there is no file {}", fullPath);
   return std::move(*content);
@@ -116,14 +141,15 @@ std::string FileUtils::LuaGetDataFromFile(const std::string& path) {
 }
 
 void FileUtils::AddSearchPath(const std::string& path, bool front) {
+  const std::string root = path.starts_with('/') ? Paths::Itself(path) : std::string(Paths::Whole(path));
   auto& roots = m_searchPathArray->items;
-  if (roots.empty() || (front ? roots.front() : roots.back()) != path)
-    roots.insert(front ? roots.begin() : roots.end(), path);
+  if (roots.empty() || (front ? roots.front() : roots.back()) != root)
+    roots.insert(front ? roots.begin() : roots.end(), root);
 }
 
 std::string FileUtils::GetWritablePath() const { return Options().dataFolder; }
-bool FileUtils::IsDirectoryExists(const std::string& dir) const { return Files::IsFolder(dir); }
-void FileUtils::CreateDirectory(const std::string& path) const { Files::CreateFolder(path); }
+bool FileUtils::IsDirectoryExists(const std::string& dir) const { return Files::IsFolder(Paths::Itself(dir)); }
+void FileUtils::CreateDirectory(const std::string& path) const { Files::CreateFolder(Paths::Itself(path)); }
 
 void FileUtils::CleanDirectory(const std::string& dir) const {
   const fs::path folder = ExistingFolder(dir);
@@ -135,22 +161,25 @@ void FileUtils::CleanDirectory(const std::string& dir) const {
 void FileUtils::DeleteDirectory(const std::string& dir) const { fs::remove_all(ExistingFolder(dir)); }
 
 void FileUtils::Rename(const std::string& oldName, const std::string& newName) const {
-  if (fs::exists(fs::symlink_status(newName))) Fail("cannot rename {}: {} exists", oldName, newName);
-  fs::rename(oldName, newName);
+  const std::string from = Paths::Itself(oldName);
+  const std::string to = Paths::Itself(newName);
+  if (fs::exists(fs::symlink_status(to))) Fail("cannot rename {}: {} exists", oldName, newName);
+  fs::rename(from, to);
 }
 
 void FileUtils::Copy(const OptionalText& srcPath, const OptionalText& destPath) {
   if (!srcPath || !destPath) return Log::Info("Source path or destination path can not null when copy");
   const std::string dest = InWritableFolder(*destPath);
-  const bool onDisk = IsOnDisk(*srcPath);
+  const bool onDisk = IsOnDisk(std::string(Paths::Whole(*srcPath)));
+  const std::string source = onDisk ? InWritableFolder(*srcPath) : *srcPath;
   std::error_code absent;
-  if (srcPath == destPath || fs::equivalent(onDisk ? *srcPath : Options().packagePath, dest, absent)) {
+  if (srcPath == destPath || fs::equivalent(onDisk ? source : Options().packagePath, dest, absent)) {
     return Log::Info("Source path and destination path can not same when copy : {}", *srcPath);
   }
   if (!onDisk) {
-    if (auto stream = ApkReader::Instance().GetInputStream(*srcPath)) stream->CopyTo(dest, kChunkSize);
-  } else if (Files::IsFile(*srcPath)) {
-    CopyOnDisk(*srcPath, dest);
+    if (auto stream = ApkReader::Instance().GetInputStream(source)) stream->CopyTo(dest, kChunkSize);
+  } else if (Files::IsFile(source)) {
+    CopyOnDisk(source, dest);
   } else {
     Log::Info("Source file not exists persistentDataPath : {}", *srcPath);
   }

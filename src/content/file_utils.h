@@ -36,7 +36,7 @@ class FileUtils : public Object {
   /// The content at a path that `FullPathForFilename` gave. Any thread may call this.
   static Bytes ReadFullPath(const std::string& fullPath);
 
-  /// Nothing changes when the root is at that end already.
+  /// Nothing changes when the root is at that end already. A rooted path is read as it is written.
   void AddSearchPath(const std::string& path, bool front = true);
   Ref<StringList> SearchPathArray() const { return m_searchPathArray; }
   void PurgeCachedEntries() { m_cachedEntries.clear(); }

@@ -307,6 +307,42 @@ TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStart
   EXPECT_TRUE(Has("Update/Lua/App/Main.lua"));
 }
 
+TEST_F(UpdateManagerTest, AZipUpdateRunsNoFileThroughALink) {
+  const auto main = [](std::string_view origin) {
+    return fmt::format("function Main() print('Main on {}') end", origin);
+  };
+  Write("assets/Lua/App/Main.lua", main("package"));
+  Pack();
+  const std::string elsewhere = folder.Write("elsewhere/Lua/App/Main.lua", main("elsewhere"));
+  const struct {
+    const char* link;
+    const char* to;
+  } links[] = {{"Lua/App/Main.lua", "elsewhere/Lua/App/Main.lua"}, {"Lua", "elsewhere/Lua"}, {nullptr, nullptr}};
+  for (const auto& [link, to] : links) {
+    SCOPED_TRACE(link ? link : "no link");
+    std::filesystem::remove_all(options.dataFolder);
+    folder.Write("data/ZipUpdate/zipUpdate.txt", "ver=4\n");
+    folder.Write("data/ZipUpdate/Lua/App/Main.lua", main("ZipUpdate"));
+    if (link) {
+      const std::string linked = folder / fmt::format("data/ZipUpdate/{}", link);
+      std::filesystem::remove_all(linked);
+      std::filesystem::create_symlink(folder / to, linked);
+    }
+    const CommandResult result =
+        RunCommand(fmt::format("{} --headless --fixed-time --frames 2 --data {} {}", ProgramPath("zarn-host"),
+                               options.dataFolder, options.packagePath));
+    EXPECT_EQ(result.status, 0) << result.output;
+    if (link) {
+      EXPECT_THAT(result.output,
+                  AllOf(HasSubstr("Main on package"), Not(HasSubstr("Main on elsewhere")),
+                        HasSubstr(fmt::format("The update {} counts as version 0", folder / "data/ZipUpdate"))));
+    } else {
+      EXPECT_THAT(result.output, HasSubstr("Main on ZipUpdate"));
+    }
+    EXPECT_TRUE(Files::IsFile(elsewhere));
+  }
+}
+
 TEST_F(UpdateManagerTest, PrunesOnlyByAManifestThatWasParsedWhole) {
   ASSERT_TRUE(Start());
   for (const char* name : {"Lua/a.lua", "Lua/b.lua"}) folder.Write(Files::Join("data/Update", name), "");
@@ -341,7 +377,7 @@ TEST_F(UpdateManagerTest, PathsInsideTheFoldersStayThere) {
     std::string subPath;
     bool inside;
   } cases[] = {{"Lua/App/Main.lua", true}, {"a/../b", true},         {"./a/../", true},    {"", true},
-               {"a\\..\\..\\b", true},     {"../../outside", false}, {"a/../../x", false}, {"..", false},
+               {"a\\..\\..\\b", false},    {"../../outside", false}, {"a/../../x", false}, {"..", false},
                {"a/./../..", false},       {"/etc/passwd", false},   {"//x", false}};
   for (const auto& row : cases) {
     for (const auto& [method, name] : {std::pair("Update", "Update"), std::pair("Backup", "UpdateBackup"),

@@ -3,6 +3,7 @@
 #include "rig/finger.h"
 #include "rig/host_test.h"
 #include "rig/picture.h"
+#include "rig/temp_folder.h"
 #include "rig/web_servers.h"
 
 using namespace Engine;
@@ -170,6 +171,25 @@ TEST_F(WebPanelTest, OnlyATrustedDomainGetsDevicePermissions) {
   Lua("panel:RemovePermissionTrustDomain('127.0.0.1'); panel:AddPermissionTrustDomain('localhost')");
   SetUrl(server.Url("/where.html?again"));
   AwaitLog("zarn://denied");
+}
+
+TEST_F(WebPanelTest, OnlyThePagesOwnFrameSendsMessages) {
+  // A frame of another origin tries its own address and the page's.
+  TempFolder foreignSite;
+  foreignSite.Write("frame.html",
+                    "<script>location.href = 'zarn://open/Shop'; top.location = 'zarn://top/Shop'</script>");
+  const Nginx foreign(foreignSite.Path());
+  Serve("framed.html", fmt::format(R"html(<iframe name="f" src="{}"></iframe><iframe src="{}"></iframe>
+    <script>setTimeout(() => location = 'zarn://page', 500)</script>)html",
+                                   foreign.Url("/frame.html"), foreign.Url("/frame.html")));
+  SetUrl(server.Url("/framed.html"));
+  AwaitLog("OnMessageReceived:zarn://page");
+  EXPECT_EQ(log.Take("/Shop"), 0);
+  // The page's message neither starts nor fails a load of its own.
+  Step(10);
+  EXPECT_EQ(log.Take("OnPageStarted"), 1);
+  EXPECT_EQ(log.Take("OnPageErrorReceived"), 0);
+  EXPECT_EQ(log.Take("OnPageFinished"), 1);
 }
 
 TEST_F(WebPanelTest, APageCanCloseItsViewAndAPanelCanGoWhileItLoads) {

@@ -8,6 +8,7 @@
 #include "content/file_utils.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -60,7 +61,8 @@ bool SQLite::Init(const std::string& pathOrName) {
 }
 
 bool SQLite::InitAtWritablePath(const std::string& pathOrName) {
-  const std::string path = FileUtils::Instance().GetWritablePath() + "/" + pathOrName;
+  const std::string& writable = FileUtils::Instance().GetWritablePath();
+  const std::string path = writable + "/" + Paths::Below(pathOrName, writable);
   Files::CreateFolder(std::string(Files::Folder(path)));
   const bool opened = InitAtWritableFullPath(path);
   if (!opened) Log::Warning("SQLite InitAtWritablePath {} False", gettid());
@@ -68,7 +70,8 @@ bool SQLite::InitAtWritablePath(const std::string& pathOrName) {
 }
 
 bool SQLite::InitAtWritableFullPath(const std::string& pathOrName) {
-  return Open(pathOrName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  const std::string path(pathOrName.starts_with('/') ? Paths::Itself(pathOrName) : Paths::Whole(pathOrName));
+  return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 void SQLite::Disconnect() {

@@ -21,9 +21,10 @@ class SQLite : public Object {
   static Ref<SQLite> Create(const std::string& pathOrName);
   /// Read-only, from the first content root that has the name. A file inside the package cannot be opened.
   bool Init(const std::string& pathOrName);
-  /// For reading and writing; the file is created when missing, and so is its folder.
+  /// For reading and writing; the file is created when missing, and so is its folder. A failure for a name that leads
+  /// out of the writable folder.
   bool InitAtWritablePath(const std::string& pathOrName);
-  /// The same at any path, but no folder is created.
+  /// The same at any path, read as it is written, but no folder is created.
   bool InitAtWritableFullPath(const std::string& pathOrName);
   void Close();
 

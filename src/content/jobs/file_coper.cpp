@@ -4,6 +4,7 @@
 
 #include "content/jobs/file_tree.h"
 #include "platform/base/numbers.h"
+#include "platform/base/paths.h"
 
 namespace Zarn {
 namespace {
@@ -30,10 +31,10 @@ void CopyFile(const std::string& from, const std::string& to, Bytes& buffer, con
 }  // namespace
 
 FileCoper::FileCoper(std::string rawPath, std::string destPath)
-    : m_fileRawPath(std::move(rawPath)), m_destPath(NamedItself(destPath)) {}
+    : m_fileRawPath(std::move(rawPath)), m_destPath(Paths::Itself(destPath)) {}
 
 Ref<FileCoper> FileCoper::Create(std::string_view rawPath, std::string destPath) {
-  return new FileCoper(ReplaceAll(rawPath, "\\", "/"), std::move(destPath));
+  return new FileCoper(Paths::Itself(ReplaceAll(rawPath, "\\", "/")), std::move(destPath));
 }
 
 bool FileCoper::Open() {

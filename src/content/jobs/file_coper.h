@@ -10,7 +10,7 @@ namespace Zarn {
 class FileCoperEvent;
 
 /// Copies a file to a file, or the files below a folder into a folder. Nothing is written through a link, and the
-/// target is read as it is written: "lnk/sub/.." is the link "lnk", not the folder behind it.
+/// source and the target are read as they are written: "lnk/sub/.." is the link "lnk", not the folder behind it.
 class FileCoper : public ReportingJob {
   OBJECT(Object, "Zarn.FileCoper");
 

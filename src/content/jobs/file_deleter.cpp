@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/jobs/file_tree.h"
+#include "platform/base/paths.h"
 #include "platform/base/thread_pool.h"
 #include "platform/engine/scene/service.h"
 
@@ -21,9 +22,8 @@ bool FileDeleter::Open() {
 }
 
 OptionalText FileDeleter::MoveAside() const {
-  const std::string target(NamedItself(m_fileRawPath));
-  // The system would cut a path at a zero byte, and every longer name with it.
-  if (target.find('\0') != target.npos || !IsTaken(target)) return std::nullopt;
+  const std::string target = Paths::Itself(m_fileRawPath);
+  if (!IsTaken(target)) return std::nullopt;
   std::string aside = target + "Temp";
   while (IsTaken(aside)) aside += "Temp";
   fs::rename(target, aside);

@@ -5,7 +5,7 @@
 namespace Zarn {
 
 /// Deletes a file or a folder tree. The target first moves to a free name, its own with "Temp" appended as often as it
-/// takes, so its name is free as soon as either form returns. The target is read as it is written, as `NamedItself`
+/// takes, so its name is free as soon as either form returns. The target is read as it is written, as `Paths::Itself`
 /// does. The job raises no events.
 class FileDeleter : public Object {
   OBJECT(Object, "Zarn.FileDeleter");

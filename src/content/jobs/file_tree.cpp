@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/base/paths.h"
+
 namespace Zarn {
 
 namespace fs = std::filesystem;
 
 Ref<Error> CheckSource(const std::string& path) {
-  return Files::IsFile(path) || Files::IsFolder(path) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
-}
-
-std::string NamedItself(std::string_view path) {
-  if (path.empty()) return {};
-  std::string named = fs::absolute(path).lexically_normal();
-  if (named.size() > 1 && named.ends_with('/')) named.pop_back();
-  return named;
+  if (path.find('\0') != path.npos) return New<Error>(0, -1, 0, Paths::Shown(path) + " holds a zero byte");
+  const std::string itself = Paths::Itself(path);
+  return Files::IsFile(itself) || Files::IsFolder(itself) ? nullptr : New<Error>(0, -1, 0, path + " is not exist!");
 }
 
 namespace {
@@ -33,7 +30,7 @@ void DeleteBelow(const fs::path& top, const std::stop_token& stop) {
 }  // namespace
 
 void DeleteTree(std::string_view path, const std::stop_token& stop) {
-  const std::string top = NamedItself(path);
+  const std::string top = Paths::Itself(path);
   try {
     DeleteBelow(top, stop);
   } catch (const fs::filesystem_error& error) {
@@ -52,10 +49,9 @@ std::vector<std::string> FilesBelow(const std::string& folder) {
 }
 
 std::string PathInside(const std::string& folder, std::string_view name) {
-  const std::string relative = fs::path(name).lexically_normal();
-  if (relative.starts_with('/') || relative == ".." || relative.starts_with("../")) {
-    Fail("{} leads out of the folder {}", name, folder);
-  }
+  const std::string relative = Paths::Below(name, "the folder " + folder);
+  // A target folder that is a link would put the files in a folder elsewhere.
+  if (fs::is_symlink(folder)) Fail("{} leads through the link {}", name, folder);
   for (auto slash = relative.find('/'); slash != relative.npos; slash = relative.find('/', slash + 1)) {
     const std::string step = Files::Join(folder, relative.substr(0, slash));
     if (fs::is_symlink(step)) Fail("{} leads through the link {}", name, step);

@@ -13,12 +13,9 @@
 
 namespace Zarn {
 
-/// Null when a file or a folder exists at `path`, else the error that the copy and delete jobs give.
+/// Null when a file or a folder exists at `path`, read as it is written, else the error that the copy and delete jobs
+/// give. A path with a zero byte names nothing.
 Ref<Error> CheckSource(const std::string& path);
-
-/// The path made absolute and read as it is written, without "." and ".." steps or a final "/". The system would take
-/// "lnk/sub/.." for the parent of the folder behind the link "lnk", and "lnk/." for that folder; this gives "lnk".
-std::string NamedItself(std::string_view path);
 
 /// Deletes a file, a link or a folder with all in it, and follows no link. Asked to stop, it leaves the rest. A failure
 /// names the file or folder that could not be opened or removed.
@@ -27,7 +24,8 @@ void DeleteTree(std::string_view path, const std::stop_token& stop);
 /// The paths, relative to `folder` and sorted, of its files at any depth. Links to folders are not followed.
 std::vector<std::string> FilesBelow(const std::string& folder);
 
-/// The path of `name` in `folder`. A failure when the name is rooted, leads out of the folder or passes through a link.
+/// The path of `name` in `folder`, read as `Paths::Below` reads it. A failure when the name is rooted, leads out of the
+/// folder or passes through a link, the folder itself included.
 std::string PathInside(const std::string& folder, std::string_view name);
 
 /// A failure once the application has asked its jobs to stop.

@@ -4,6 +4,7 @@
 
 #include "content/jobs/file_tree.h"
 #include "platform/base/numbers.h"
+#include "platform/base/paths.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -17,6 +18,9 @@ Unzip::Unzip(std::string srcZipPath, std::string destPath)
     : m_srcZipPath(std::move(srcZipPath)), m_destPath(std::move(destPath)) {}
 
 Ref<Unzip> Unzip::Create(std::string srcZipPath, std::string destPath) {
+  // As the copy job reads its paths: "lnk/.." is the folder that holds the link.
+  Paths::Whole(srcZipPath);
+  destPath = Paths::Itself(destPath);
   Files::CreateFolder(destPath);
   // A service is made on the main thread, before a pool thread asks for it.
   EventTypes();
@@ -35,7 +39,7 @@ bool Unzip::Attempt(const std::function<void()>& work) {
 
 bool Unzip::Open() {
   Close();
-  return Attempt([&] { m_zipFile = ZipReader::FromFile(m_srcZipPath); });
+  return Attempt([&] { m_zipFile = ZipReader::FromFile(Paths::Itself(m_srcZipPath)); });
 }
 
 bool Unzip::OpenWithStream(Bytes stream) {

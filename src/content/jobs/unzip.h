@@ -21,7 +21,8 @@ class Unzip : public ReportingJob {
   using OnUnzipProgress = Callback<void(Ref<Unzip>, int, int), "Zarn.Unzip.OnUnzipProgress">;
   using OnUnzipFinish = Callback<void(Ref<Unzip>, Ref<Error>), "Zarn.Unzip.OnUnzipFinish">;
 
-  /// Creates the target folder too.
+  /// Creates the target folder too. Both paths are read as they are written: "lnk/.." is the folder that holds the
+  /// link "lnk".
   static Ref<Unzip> Create(std::string srcZipPath, std::string destPath);
 
   /// On a failure each records the error and gives false.

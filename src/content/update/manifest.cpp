@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/base/paths.h"
 
 namespace Zarn {
 namespace {
@@ -57,8 +58,8 @@ void Manifest::AddFile(std::string_view line) {
   const auto fields = Split(line, '|');
   if (fields.size() < 3) return;
   // The scripts would write such a file outside the data folder.
-  if (!StaysInFolder(fields[0])) {
-    if (m_skipped++ == 0) m_firstSkipped = fields[0];
+  if (!Paths::StaysBelow(fields[0])) {
+    if (m_skipped++ == 0) m_firstSkipped = Paths::Shown(fields[0]);
     return;
   }
   const auto info = New<Info>();
@@ -95,21 +96,6 @@ void DiffResult::AddInfo(Manifest::Info& info) {
 
 Ref<Manifest::Info> DiffResult::Get(int index) const {
   return index < Count() ? m_diffInfos[CheckIndex(index, m_diffInfos.size())] : nullptr;
-}
-
-bool StaysInFolder(std::string_view subPath) {
-  if (subPath.starts_with('/')) return false;
-  int depth = 0;
-  for (std::string_view rest = subPath; !rest.empty();) {
-    const std::string_view step = rest.substr(0, rest.find('/'));
-    rest.remove_prefix(std::min(rest.size(), step.size() + 1));
-    if (step == "..") {
-      if (--depth < 0) return false;
-    } else if (!step.empty() && step != ".") {
-      ++depth;
-    }
-  }
-  return true;
 }
 
 int ParseVersionText(std::string_view text) {

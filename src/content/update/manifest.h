@@ -23,8 +23,8 @@ class Manifest : public Object {
   };
 
   /// Adds what the file holds, found through the file resolver; nothing when it is absent. A version or a size that is
-  /// no 32-bit integer is a failure, and what came before it stays. Lines whose paths lead out of their folder are
-  /// skipped, and one log line tells of them.
+  /// no 32-bit integer is a failure, and what came before it stays. Lines whose paths would lead out of their folder
+  /// (`Paths::StaysBelow`) are skipped, and one log line tells of them.
   void Parse(const std::string& manifestPath);
   /// The same, silently.
   void ParseText(std::string_view text);
@@ -76,10 +76,6 @@ class DiffResult : public Object {
   std::int64_t m_totalBytes = 0;
   std::vector<Ref<Manifest::Info>> m_diffInfos;
 };
-
-/// Whether a path stays in the folder that it is relative to: it is not rooted, and its ".." steps never climb above
-/// that folder. No content path leaves its folder.
-bool StaysInFolder(std::string_view subPath);
 
 /// The version in a text of the form "key=12", as "zipUpdate.txt" holds it. A text of another form gives 0; a value
 /// that is no number is a failure.

@@ -10,6 +10,7 @@
 #include "core/runloop.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/base/thread_pool.h"
 #include "platform/engine/scene/service.h"
 
@@ -22,13 +23,14 @@ class UpdateManagerEvent : public RunloopObserver {
 
 const UpdateNames& Names() { return Engine::Service<UpdateNames>(); }
 std::string InPackage(std::string_view name) { return Files::Join(ApkReader::Instance().AssetsPath(), name); }
-std::string InWritable(std::string_view name) { return Files::Join(FileUtils::Instance().GetWritablePath(), name); }
-
-/// A manifest's path joined as it comes would let a download be written anywhere.
+/// A manifest's path, or a folder's name that the scripts set, joined as it comes would let a download be written
+/// anywhere.
 std::string In(const std::string& folder, const std::string& subPath) {
-  if (!StaysInFolder(subPath)) Fail("{} leads out of {}", subPath, folder);
+  Paths::Below(subPath, folder);
   return folder + "/" + subPath;
 }
+
+std::string InWritable(const std::string& name) { return In(FileUtils::Instance().GetWritablePath(), name); }
 
 /// Where the check of the update folder is written down.
 std::string CheckRecord(const std::string& updateFolder) { return updateFolder + ".checked"; }

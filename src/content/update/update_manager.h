@@ -57,7 +57,8 @@ class UpdateManager : public Object {
   std::string FullUpdatePath() const;
   std::string FullUpdateBackupPath() const;
   std::string FullZipUpdatePath() const;
-  /// Each a failure for a sub-path that is rooted or climbs out of its folder through "..".
+  /// Each a failure for a sub-path that holds a zero byte, or that is rooted or climbs out of its folder through "..",
+  /// with its backslashes read as "/", as a download reads them.
   std::string PathFromUpdate(const std::string& subPath) const;
   std::string PathFromBackup(const std::string& subPath) const;
   std::string PathFromZipUpdate(const std::string& subPath) const;

@@ -7,6 +7,7 @@
 #include "net/http/http_util.h"
 #include "platform/base/files.h"
 #include "platform/base/http/transport.h"
+#include "platform/base/paths.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
@@ -23,7 +24,7 @@ auto& WritersByTarget() { return Engine::Service<Writers>().byTarget; }
 
 void HttpDownloadTask::Start(HttpRequest& request) {
   if (m_running) Fail("the download task is still running");
-  m_filePath = ReplaceAll(m_filePath, "\\", "/");
+  m_filePath = ReplaceAll(Paths::Whole(m_filePath), "\\", "/");
   if (Contains(m_filePath, "/")) m_fileName = Files::Name(m_filePath);
   m_target = std::filesystem::path(m_filePath).lexically_normal();
   m_rawRequest = &request;

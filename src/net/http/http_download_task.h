@@ -18,8 +18,8 @@ class HttpDownloadTask : public Object {
   /// The bytes written and the total, as plain script numbers that hold beyond 2 GiB.
   using OnTaskProgress = Callback<void(Ref<HttpDownloadTask>, double, double), "Zarn.HttpDownloadTask.OnTaskProgress">;
 
-  /// Deletes the target and begins; a failure while an attempt runs. Another task that still writes the same target,
-  /// such as one that the scripts left behind when they were restarted, is cancelled.
+  /// Deletes the target and begins; a failure while an attempt runs, or for a path with a zero byte. Another task that
+  /// still writes the same target, such as one that the scripts left behind when they were restarted, is cancelled.
   void Start(HttpRequest& request);
   void StartUrl(std::string url) { Start(*New<HttpRequest>(std::move(url))); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/failure.h"
 #include "platform/base/open_file.h"
+#include "platform/base/paths.h"
 
 namespace Files {
 namespace {
@@ -35,24 +36,27 @@ std::string_view Name(std::string_view path) { return path.substr(path.rfind('/'
 
 std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+// A path with a zero byte names nothing: the system would take the shorter path before it.
+
 bool IsFile(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return path.find('\0') == path.npos && std::filesystem::is_regular_file(path, ignored);
 }
 
 bool IsFolder(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_directory(path, ignored);
+  return path.find('\0') == path.npos && std::filesystem::is_directory(path, ignored);
 }
 
 void CreateFolder(const std::string& path) {
+  Paths::Whole(path);
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) Fail("cannot create the folder {}: {}", path, error.message());
 }
 
 void DeleteFile(const std::string& path) {
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  if (unlink(Paths::Whole(path).data()) == 0 || errno == ENOENT) return;
   Fail("cannot delete {}: {}", path, std::generic_category().message(errno));
 }
 

@@ -8,9 +8,10 @@
 #include <utility>
 
 #include "platform/base/failure.h"
+#include "platform/base/paths.h"
 
 OpenFile::OpenFile(std::string path, int flags)
-    : m_path(std::move(path)), m_descriptor(open(m_path.c_str(), flags | O_CLOEXEC, 0666)) {
+    : m_path(std::move(path)), m_descriptor(open(Paths::Whole(m_path).data(), flags | O_CLOEXEC, 0666)) {
   if (m_descriptor < 0) FailTo("open");
 }
 

@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/engine/canvas/canvas_scaler.h"
 #include "platform/engine/device/screen.h"
 #include "platform/engine/render/image_codec.h"
@@ -127,5 +128,6 @@ void UIRoot2d::WaitForFixedUpdateCallBack(int count, Action callback) {
 }
 
 void UIRoot2d::CaptureScreen(const std::string& fileName, Action callback) {
-  StartRoutine(SaveScreen(Files::Join(Application::Get().Options().dataFolder, fileName), std::move(callback)));
+  const std::string& writable = Application::Get().Options().dataFolder;
+  StartRoutine(SaveScreen(Files::Join(writable, Paths::Below(fileName, writable)), std::move(callback)));
 }

@@ -48,7 +48,8 @@ class UIRoot2d : public Engine::Component {
   void WaitForEndFrameCallBack(int count, Action callback);
   void WaitForFixedUpdateCallBack(int count, Action callback);
 
-  /// Saves this frame as a PNG in the data folder. The callback comes two frames later, unless the writing failed.
+  /// Saves this frame as a PNG in the data folder; a failure for a name that leads out of it. The callback comes two
+  /// frames later, unless the writing failed.
   void CaptureScreen(const std::string& fileName, Action callback);
 
   Handle<Engine::SceneObject> rootLayer;

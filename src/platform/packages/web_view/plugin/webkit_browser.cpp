@@ -38,6 +38,10 @@ class WebKitBrowser final : public Browser {
     webkit_web_context_set_sandbox_enabled(m_context, true);
     webkit_website_data_manager_set_tls_errors_policy(Data(), WEBKIT_TLS_ERRORS_POLICY_FAIL);
     g_signal_connect(m_context, "download-started", G_CALLBACK(Refuse), nullptr);
+    const std::string scheme(kMessagePrefix.substr(0, kMessagePrefix.size() - 1));
+    webkit_web_context_register_uri_scheme(
+        m_context, scheme.c_str(),
+        [](WebKitURISchemeRequest* request, gpointer) { WebKitPage::OnMessageLoad(request); }, nullptr, nullptr);
   }
   ~WebKitBrowser() override {
     g_object_unref(m_context);

@@ -17,6 +17,20 @@ std::string TargetOf(WebKitPolicyDecision* decision) {
   return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
+/// The key under which a view keeps its page.
+constexpr char kPageKey[] = "zarn-page";
+
+/// Scheme, host and port; empty for what is no address.
+std::string OriginOf(const char* url) {
+  g_autofree char* scheme = nullptr;
+  g_autofree char* host = nullptr;
+  int port = -1;
+  if (!url || !g_uri_split(url, G_URI_FLAGS_NONE, &scheme, nullptr, &host, &port, nullptr, nullptr, nullptr, nullptr) ||
+      !scheme || !host)
+    return "";
+  return std::string(scheme) + "://" + host + ":" + std::to_string(port);
+}
+
 bool IsOnTheWeb(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 /// What a page makes itself, mostly for its frames.
@@ -43,10 +57,12 @@ WebKitPage::WebKitPage(WebKitWebContext* context, Browser::Trust trust) : m_trus
   g_signal_connect_swapped(m_view, "notify::is-web-process-responsive", G_CALLBACK(EndIfInTheWay), this);
   g_signal_connect_swapped(m_view, "web-process-terminated", G_CALLBACK(OnProcessEnded), this);
   g_signal_connect_swapped(m_view, "close", G_CALLBACK(OnClose), this);
+  g_object_set_data(G_OBJECT(m_view), kPageKey, this);
 }
 
 WebKitPage::~WebKitPage() {
   g_signal_handlers_disconnect_by_data(m_view, this);
+  g_object_set_data(G_OBJECT(m_view), kPageKey, nullptr);
   // A page whose script never returns would not end by itself.
   webkit_web_view_terminate_web_process(m_view);
   g_object_unref(m_view);
@@ -71,18 +87,27 @@ void WebKitPage::Resize(int width, int height, float zoom) {
 }
 
 void WebKitPage::OnLoadChanged(WebKitPage* page, WebKitLoadEvent step) {
+  // The main frame's message: a load that starts where the page is, and fails.
+  const bool message = page->m_messagesUnanswered > 0 && page->Address() == page->m_committed;
+  if (step == WEBKIT_LOAD_STARTED && message) return;
   if (step == WEBKIT_LOAD_STARTED) {
     page->m_loadWaits = false;
     page->Add({PageEvent::Kind::Started, page->Address()});
   }
-  if (step == WEBKIT_LOAD_COMMITTED) page->m_host = HostOf(page->Address());
+  if (step == WEBKIT_LOAD_COMMITTED) {
+    page->m_host = HostOf(page->Address());
+    page->m_committed = page->Address();
+    // A message of the page before that came to nothing.
+    page->m_messagesUnanswered = 0;
+  }
   // "Finished" also follows a load that failed.
   if (step == WEBKIT_LOAD_FINISHED && !std::exchange(page->m_loadFailed, false))
     page->Add({PageEvent::Kind::Finished, page->Address(), page->Status()});
 }
 
-gboolean WebKitPage::OnLoadFailed(WebKitPage* page, WebKitLoadEvent step, const char*, GError* error) {
+gboolean WebKitPage::OnLoadFailed(WebKitPage* page, WebKitLoadEvent step, const char* url, GError* error) {
   page->m_loadFailed = true;
+  if (std::string_view(url ? url : "").starts_with(kMessagePrefix)) return true;
   const bool superseded = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
   const auto kind = step == WEBKIT_LOAD_STARTED ? PageEvent::Kind::Failed : PageEvent::Kind::Lost;
   if (!superseded) page->Add({kind, error->message, error->code});
@@ -96,7 +121,9 @@ gboolean WebKitPage::OnDecidePolicy(WebKitPage* page, WebKitPolicyDecision* deci
     // Left to WebKit, an attachment would be downloaded.
     allowed = webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision));
   } else if (const std::string url = TargetOf(decision); url.starts_with(kMessagePrefix)) {
-    page->Add({PageEvent::Kind::Message, url});
+    // Only the load tells which frame asks.
+    ++page->m_messagesUnanswered;
+    allowed = true;
   } else if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     allowed = IsOnTheWeb(url) || IsMadeByPage(url);
   } else if (IsOnTheWeb(url)) {
@@ -132,6 +159,22 @@ void WebKitPage::EndIfInTheWay(WebKitPage* page) {
 void WebKitPage::OnProcessEnded(WebKitPage* page, WebKitWebProcessTerminationReason reason) {
   page->m_host.clear();
   page->Add({PageEvent::Kind::Lost, "the page's process has ended", reason});
+}
+
+void WebKitPage::OnMessageLoad(WebKitURISchemeRequest* request) {
+  auto* page =
+      static_cast<WebKitPage*>(g_object_get_data(G_OBJECT(webkit_uri_scheme_request_get_web_view(request)), kPageKey));
+  if (page) {
+    page->m_messagesUnanswered = std::max(page->m_messagesUnanswered - 1, 0);
+    // A frame's load names the origin of the frame's own page, or nothing when that page sends no referrer.
+    SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+    const std::string sender = OriginOf(headers ? soup_message_headers_get_one(headers, "Referer") : nullptr);
+    if (!sender.empty() && sender == OriginOf(page->m_committed.c_str())) {
+      page->Add({PageEvent::Kind::Message, webkit_uri_scheme_request_get_uri(request)});
+    }
+  }
+  g_autoptr(GError) answer = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "a message to the game");
+  webkit_uri_scheme_request_finish_error(request, answer);
 }
 
 void WebKitPage::OnClose(WebKitPage* page) { page->Add({PageEvent::Kind::CloseRequest}); }

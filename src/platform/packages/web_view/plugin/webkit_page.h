@@ -27,6 +27,10 @@ class WebKitPage final : public Page {
   std::vector<PageEvent> TakeEvents() override { return std::exchange(m_events, {}); }
   std::optional<Engine::Bitmap> TakePicture() override { return m_surface->TakePicture(); }
 
+  /// Answers the load of a message address, which tells who asked for it: only the page's main frame may send
+  /// messages, and a frame of another origin is not heard. The load fails, and the page stays.
+  static void OnMessageLoad(WebKitURISchemeRequest* request);
+
  private:
   // The handlers of the signals.
   static void OnLoadChanged(WebKitPage* page, WebKitLoadEvent step);
@@ -50,9 +54,13 @@ class WebKitPage final : public Page {
   std::string m_askedFor;
   /// `m_askedFor` has not begun to load.
   bool m_loadWaits = false;
+  /// Message addresses that are let load, and have not yet been answered. The main frame's shows as a load that starts
+  /// at the page's own address.
+  int m_messagesUnanswered = 0;
   bool m_loadFailed = false;
-  /// The host of the page that is there, which is not yet that of an address being loaded.
+  /// The host and the address of the page that is there, which are not yet those of an address being loaded.
   std::string m_host;
+  std::string m_committed;
   std::vector<PageEvent> m_events;
 };
 
