@@ -28,6 +28,8 @@ namespace {
 void StartScripts(LuaEngine& scripts) {
   for (;;) {
     try {
+      // From here on, what an update gives may be to blame for a failure.
+      FileUtils::Instance().ForgetLastFromDisk();
       AssetsUtils::InitManifest();
       scripts.Init();
       return;

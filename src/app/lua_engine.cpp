@@ -53,7 +53,6 @@ void LuaEngine::PurgeInstance() {
 
 void LuaEngine::Init() {
   FileUtils& files = FileUtils::Instance();
-  files.ForgetLastFromDisk();
   // Held here too, because a script can tear its own host down.
   const auto state = New<Bridge::State>(std::make_unique<LuaFileLoader>());
   Stopwatch stopwatch;

@@ -23,9 +23,9 @@ class LuaEngine : public Engine::Component {
   static void PurgeInstance();
 
   /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". Any failure until
-  /// "Main" has returned leaves this host as it was, without an interpreter; when an update had given a file by then,
-  /// it is a `FaultyFile` of the latest such file, so that start-up can do without that update. Otherwise it is the
-  /// game's own.
+  /// "Main" has returned leaves this host as it was, without an interpreter; when an update has given a file by then
+  /// (`FileUtils::LastFromDisk`), it is a `FaultyFile` of the latest such file, so that start-up can do without that
+  /// update. Otherwise it is the game's own.
   void Init();
   /// Calls a global function, if there is one, with `args` as one array.
   void CallFunction(const std::string& name, const std::vector<std::string>& args);

@@ -91,7 +91,8 @@ std::string FileUtils::FullPathForFilename(const OptionalText& path) {
 
 const std::string& FileUtils::Gave(const std::string& fullPath) {
   if (IsOnDisk(fullPath) && std::ranges::any_of(m_searchPathArray->items, [&](const std::string& root) {
-        return IsOnDisk(root) && fullPath.starts_with(root + "/");
+        return fullPath.size() > root.size() && fullPath[root.size()] == '/' && fullPath.starts_with(root) &&
+               IsOnDisk(root);
       })) {
     m_lastFromDisk = fullPath;
   }
