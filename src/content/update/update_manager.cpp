@@ -116,7 +116,7 @@ void UpdateManager::CheckBackup() {
   const std::string backup = FullUpdateBackupPath(), update = FullUpdatePath();
   const std::string manifestPath = PathFromBackup(Names().ManifestName);
   if (!Files::IsFile(manifestPath)) return;
-  std::string refusal;
+  std::optional<std::string> refusal;
   try {
     const auto manifest = New<Manifest>();
     // Silently: the promoted manifest's parse tells of its odd lines.
@@ -128,8 +128,8 @@ void UpdateManager::CheckBackup() {
   } catch (const Failure& failure) {
     refusal = failure.what();
   }
-  if (!refusal.empty()) {
-    Log::Warning("The update {} counts as version 0: {}", backup, refusal);
+  if (refusal) {
+    Log::Warning("The update {} counts as version 0: {}", backup, *refusal);
     DeleteInBackground(backup);
     Files::DeleteFile(CheckRecord(backup));
     return;
