@@ -131,14 +131,17 @@ void UpdateManager::CheckBackup() {
   if (refusal) {
     Log::Warning("The update {} counts as version 0: {}", backup, *refusal);
     DeleteInBackground(backup);
-    Files::DeleteFile(CheckRecord(backup));
+    Log::Guard([&] { Files::DeleteFile(CheckRecord(backup)); });
     return;
   }
   DeleteInBackground(update);
-  Files::DeleteFile(CheckRecord(update));
   FileUtils::Instance().Rename(backup, update);
-  // The files keep their stamps, so the record of their check holds for the update.
-  if (Files::IsFile(CheckRecord(backup))) FileUtils::Instance().Rename(CheckRecord(backup), CheckRecord(update));
+  // The files keep their stamps, so the record of their check holds for the update. Without it, or with the former
+  // update's, the next check hashes them again.
+  Log::Guard([&] {
+    Files::DeleteFile(CheckRecord(update));
+    if (Files::IsFile(CheckRecord(backup))) FileUtils::Instance().Rename(CheckRecord(backup), CheckRecord(update));
+  });
 }
 
 void UpdateManager::ParseFromBundle() {
