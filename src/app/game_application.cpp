@@ -22,12 +22,14 @@ STORED_TYPE(GameApplication);
 
 namespace {
 
-/// An update whose bundle manifest cannot be read, or whose scripts fail before "Main" is called, gives way to the
-/// content below it, so that the game still starts, or restarts after an update, and its scripts can fetch the update
-/// again. The package's own faults end the start-up.
+/// An update whose bundle manifest cannot be read, or that has given any file by the time the scripts fail, before or
+/// inside "Main", gives way to the content below it, so that the game still starts, or restarts after an update, and
+/// its scripts can fetch the update again. The package's own faults end the start-up.
 void StartScripts(LuaEngine& scripts) {
   for (;;) {
     try {
+      // From here on, what an update gives may be to blame for a failure.
+      FileUtils::Instance().ForgetLastFromDisk();
       AssetsUtils::InitManifest();
       scripts.Init();
       return;

@@ -52,12 +52,10 @@ void LuaEngine::PurgeInstance() {
 }
 
 void LuaEngine::Init() {
-  auto loader = std::make_unique<LuaFileLoader>();
-  const LuaFileLoader& scripts = *loader;
+  FileUtils& files = FileUtils::Instance();
   // Held here too, because a script can tear its own host down.
-  const auto state = New<Bridge::State>(std::move(loader));
+  const auto state = New<Bridge::State>(std::make_unique<LuaFileLoader>());
   Stopwatch stopwatch;
-  Bridge::Function main;
   try {
     const Bridge::Function mainScript = CompileMainScript(*state);
     m_state = state;
@@ -66,15 +64,14 @@ void LuaEngine::Init() {
     DelegateFactory::Init(*state);
     m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
     stopwatch = {};
-    main = RunMainScript(mainScript);
+    RunMainScript(mainScript).Call();
   } catch (const Failure& failure) {
-    // Of an update's scripts, the last one read is the likeliest to blame, and it stands for its update.
-    const std::string culprit = scripts.LastDownloaded();
+    // Whatever an update gave may be to blame, and the latest of it the likeliest: it stands for its update.
+    const std::string culprit = files.LastFromDisk();
     Abandon();
     if (culprit.empty()) throw;
     throw FaultyFile(culprit, failure.what());
   }
-  main.Call();
   Log::Info("Lua Engine start main cost: {}", static_cast<float>(stopwatch.Seconds()));
   m_sceneListener = {this, &LuaEngine::OnSceneLoaded};
   Engine::Scenes::Get().loaded += m_sceneListener;

@@ -22,10 +22,10 @@ class LuaEngine : public Engine::Component {
   /// Forgets the host at once; it is torn down before the end of the frame.
   static void PurgeInstance();
 
-  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". Any failure before
-  /// "Main" is called leaves this host as it was, without an interpreter; when a script of the writable folder had
-  /// been read by then, it is a `FaultyFile` of the last such script, so that start-up can do without its update. A
-  /// failure inside "Main" is the game's own.
+  /// Opens an interpreter, gives it the script interface, runs "App/Main.lua" and calls its "Main". Any failure until
+  /// "Main" has returned leaves this host as it was, without an interpreter; when an update has given a file by then
+  /// (`FileUtils::LastFromDisk`), it is a `FaultyFile` of the latest such file, so that start-up can do without that
+  /// update. Otherwise it is the game's own.
   void Init();
   /// Calls a global function, if there is one, with `args` as one array.
   void CallFunction(const std::string& name, const std::vector<std::string>& args);

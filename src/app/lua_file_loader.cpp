@@ -22,12 +22,7 @@ OptionalText LuaFileLoader::FindFile(std::string_view name) const {
 }
 
 std::optional<Bytes> LuaFileLoader::ReadFile(const std::string& name) {
-  const OptionalText file = FindFile(name);
-  FileUtils& files = FileUtils::Instance();
-  if (std::string found = files.FullPathForFilename(file); found.starts_with(files.GetWritablePath() + "/")) {
-    m_lastDownloaded = std::move(found);
-  }
-  return files.GetDataFromFile(file);
+  return FileUtils::Instance().GetDataFromFile(FindFile(name));
 }
 
 void LuaFileLoader::DumpSearchPath() const {

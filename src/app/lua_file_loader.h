@@ -19,14 +19,10 @@ class LuaFileLoader : public Bridge::FileLoader {
   std::optional<Bytes> ReadFile(const std::string& name) override;
 
   const std::vector<std::string>& SearchPaths() const { return m_searchPaths; }
-  /// The full path of the last script that was read, or failed to read, from the writable folder, where the updates
-  /// lie. Empty when there is none.
-  const std::string& LastDownloaded() const { return m_lastDownloaded; }
   void DumpSearchPath() const;
 
  private:
   std::vector<std::string> m_searchPaths;
-  std::string m_lastDownloaded;
 };
 
 }  // namespace Zarn

@@ -93,20 +93,39 @@ std::string FileUtils::FullPathForFilename(const OptionalText& path) {
   if (!path) return {};
   const std::string key = ReplaceAll(Paths::Whole(*path), "\\", "/");
   if (const auto cached = m_cachedEntries.find(key); cached != m_cachedEntries.end()) {
-    if (!IsOnDisk(cached->second) || IsFileOnDisk(cached->second)) return cached->second;
+    if (!IsOnDisk(cached->second) || IsFileOnDisk(cached->second)) return Gave(cached->second);
     m_cachedEntries.erase(cached);
   }
   if (key.starts_with('/')) {
     const std::string full = Paths::Itself(key);
-    return Exists(full) ? m_cachedEntries[key] = full : std::string();
+    return Exists(full) ? Gave(m_cachedEntries[key] = full) : std::string();
   }
   if (Contains(key, ApkReader::Instance().AssetsPath()))
-    return Exists(key) ? m_cachedEntries[key] = key : std::string();
+    return Exists(key) ? Gave(m_cachedEntries[key] = key) : std::string();
   // A path that climbs out of the roots names no content.
   if (!Paths::StaysBelow(key)) return {};
   const std::string relative = Paths::Below(key);
   for (const std::string& root : m_searchPathArray->items) {
-    if (const std::string full = Files::Join(root, relative); Exists(full)) return m_cachedEntries[key] = full;
+    if (const std::string full = Files::Join(root, relative); Exists(full)) return Gave(m_cachedEntries[key] = full);
+  }
+  return {};
+}
+
+const std::string& FileUtils::Gave(const std::string& fullPath) {
+  if (IsOnDisk(fullPath) && std::ranges::any_of(m_searchPathArray->items, [&](const std::string& root) {
+        return fullPath.size() > root.size() && fullPath[root.size()] == '/' && fullPath.starts_with(root) &&
+               IsOnDisk(root);
+      })) {
+    m_lastFromDisk = fullPath;
+  }
+  return fullPath;
+}
+
+std::string FileUtils::FullPathBelow(const std::string& root, const std::string& path) const {
+  const auto& roots = m_searchPathArray->items;
+  const auto given = std::ranges::find(roots, root);
+  for (auto below = given == roots.end() ? roots.begin() : given + 1; below != roots.end(); ++below) {
+    if (std::string full = Files::Join(*below, path); Exists(full)) return full;
   }
   return {};
 }

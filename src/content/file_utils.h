@@ -35,6 +35,14 @@ class FileUtils : public Object {
   std::string LuaGetDataFromFile(const std::string& path);
   /// The content at a path that `FullPathForFilename` gave. Any thread may call this.
   static Bytes ReadFullPath(const std::string& fullPath);
+  /// The full path of the file that the content roots after `root` give, or all of them when `root` is none; empty
+  /// when they hold none. Nothing is remembered.
+  std::string FullPathBelow(const std::string& root, const std::string& path) const;
+
+  /// The full path of the latest file that a content root on disk, which is an update, gave to a look-up or a read
+  /// since `ForgetLastFromDisk`; empty when none did. Whatever fails then may come of what that update holds.
+  const std::string& LastFromDisk() const { return m_lastFromDisk; }
+  void ForgetLastFromDisk() { m_lastFromDisk.clear(); }
 
   /// Nothing changes when the root is at that end already. A rooted path is read as it is written.
   void AddSearchPath(const std::string& path, bool front = true);
@@ -60,9 +68,12 @@ class FileUtils : public Object {
 
  private:
   FileUtils();
+  /// Notes a full path that a look-up gives.
+  const std::string& Gave(const std::string& fullPath);
 
   std::unordered_map<std::string, std::string> m_cachedEntries;
   Ref<StringList> m_searchPathArray = New<StringList>();
+  std::string m_lastFromDisk;
 };
 
 }  // namespace Zarn

@@ -253,12 +253,25 @@ TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePacka
   StepUntil([&] { return !Has("Update") && !Has("UpdateTemp"); });
 }
 
-TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStartAndRestart) {
-  // The package's Main promotes a backup that waits under another name, and restarts on it.
+TEST_F(UpdateManagerTest, AnUpdateThatFailsTheScriptsGivesWayAtEveryStartAndRestart) {
+  // A bundle whose text asset is cut short, for an update to bring.
+  Write("bundles/Note.txt", R"({"note": )");
+  Pack();
+  const std::string brokenNote(
+      AsText(ZipReader::FromFile(options.packagePath).Read("assets/assetbundle/rawassets/note")));
+  Write("bundles/Note.txt", R"({"note": 1})");
+  // The package's main chunk reads a script, a config file, a level script as text and a bundle's text asset. Its Main
+  // promotes a backup that waits under another name, and restarts on it.
   Write("assets/Lua/App/Util.lua", "return 'package'");
+  Write("assets/Config/game.json", R"({"lives": 3})");
+  Write("assets/Levels/one.lua", "return 1");
   Write("assets/Lua/App/Main.lua", R"(local origin = require('App.Util')
+    local json, files = require('cjson'), Zarn.FileUtils.Instance
+    json.decode(files:LuaGetDataFromFile('Config/game.json'))
+    assert(loadstring(files:LuaGetDataFromFile('Levels/one.lua')))()
+    json.decode(Zarn.AssetsUtils.LoadTextAsset('Note').text)
     function Main()
-      local updates, files = Zarn.UpdateManager.Instance, Zarn.FileUtils.Instance
+      local updates = Zarn.UpdateManager.Instance
       print('Main on ' .. origin .. ' ' .. tostring(updates.IsFromLastUpdate))
       local waiting = updates:PathFromBackup('manifest.txt')
       if not updates.IsFromLastUpdate and files:IsFileExists(waiting .. '.new') then
@@ -274,12 +287,19 @@ TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStart
   };
   const std::string setAside = fmt::format("The update {} counts as version 0", folder / "data/Update");
   const struct {
-    const char *file, *content, *reason;
+    std::string file, content, reason;
   } faults[] = {{"Lua/App/Main.lua", "", "App/Main.lua defines no global function Main"},
                 {"Lua/App/Main.lua", "error('the update fails')", "the update fails"},
                 {"Lua/App/Main.lua", "require('App.Gone') function Main() end", "module 'App.Gone' not found"},
                 {"Lua/App/Util.lua", "return {", "App/Util.lua:1:"},
-                {"Lua/App/Util.lua", "error('its module fails')", "its module fails"}};
+                {"Lua/App/Util.lua", "error('its module fails')", "its module fails"},
+                // An update of data alone.
+                {"Config/game.json", R"({"lives": )", "App/Main.lua:3: Expected value but found T_END"},
+                {"Levels/one.lua", "return {", R"(App/Main.lua:4: [string "return {"]:1:)"},
+                {"assetbundle/rawassets/note", brokenNote, "App/Main.lua:5: Expected value but found T_END"},
+                // Its Main has run, so the update is to blame as much as before it.
+                {"Lua/App/Main.lua", "function Main() error('the update fails inside Main') end",
+                 "App/Main.lua:1: the update fails inside Main"}};
   for (const auto& [file, content, reason] : faults) {
     for (const bool restart : {false, true}) {
       SCOPED_TRACE(fmt::format("{} holding \"{}\", {}", file, content, restart ? "at a restart" : "at a start"));
@@ -298,13 +318,20 @@ TEST_F(UpdateManagerTest, AnUpdateWhoseScriptsFailBeforeMainGivesWayAtEveryStart
     }
   }
 
-  // A failure inside Main may come of anything that Main touches, so it stays the game's own.
-  folder.Write("data/Update/Lua/App/Main.lua", "function Main() error('Main fails') end");
-  Seal("Update", "version=121");
-  const CommandResult failed = run();
-  EXPECT_EQ(failed.status, 1);
-  EXPECT_THAT(failed.output, AllOf(HasSubstr("Main fails"), Not(HasSubstr("counts as version 0"))));
-  EXPECT_TRUE(Has("Update/Lua/App/Main.lua"));
+  // The package's own failure in Main ends the start, also beside an update that gave nothing by then.
+  Write("assets/Lua/App/Main.lua", "function Main() error('Main fails') end");
+  Pack();
+  for (const bool besideAnUpdate : {false, true}) {
+    std::filesystem::remove_all(options.dataFolder);
+    if (besideAnUpdate) {
+      folder.Write("data/Update/Config/other.json", "{}");
+      Seal("Update", "version=121");
+    }
+    const CommandResult failed = run();
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.output, AllOf(HasSubstr("App/Main.lua:1: Main fails"), Not(HasSubstr("counts as version 0"))));
+    EXPECT_EQ(Has("Update/Config/other.json"), besideAnUpdate);
+  }
 }
 
 TEST_F(UpdateManagerTest, AZipUpdateRunsNoFileThroughALink) {

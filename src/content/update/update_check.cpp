@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <ranges>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -43,7 +44,27 @@ std::string StampOf(const struct stat& status) {
 
 std::string Reason() { return std::error_code(errno, std::generic_category()).message(); }
 
-/// The paths and stamps of a record, in its order, less its first line.
+/// The last line of a record that was written whole: this text and the number of lines between it and the first.
+constexpr std::string_view kEnd = "end";
+
+/// A record that cannot be read, or that a short write cut, is none: the update is checked in full again.
+std::string WholeRecord(const std::string& path) {
+  std::string record;
+  try {
+    if (Files::IsFile(path)) record = Files::ReadText(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::string_view text = record;
+  if (!text.ends_with('\n')) return {};
+  text.remove_suffix(1);
+  const std::size_t last = text.rfind('\n');
+  if (last == text.npos) return {};
+  const auto lines = std::ranges::count(text.substr(0, last), '\n');
+  return text.substr(last + 1) == fmt::format("{} {}", kEnd, lines) ? record : std::string();
+}
+
+/// The paths and stamps of a record, in its order, less its first and last lines.
 std::vector<std::pair<std::string_view, std::string_view>> ReadRecord(std::string_view record) {
   std::vector<std::pair<std::string_view, std::string_view>> entries;
   for (const std::string_view line : Split(record, '\n') | std::views::drop(1)) {
@@ -77,15 +98,18 @@ class Check {
   }
 
   /// The first line holds the manifest's stamp, so that a new manifest is told apart from changed files; then a line
-  /// "stamp path" for each folder and other file.
+  /// "stamp path" for each folder and other file, and the line that tells a whole record.
   std::string Record() const {
     const Stamped* manifest = Find(m_manifestName);
     std::string record = (manifest ? manifest->stamp : "?") + "\n";
     record.reserve(m_files.size() * 80);
+    std::size_t lines = 0;
     for (const Stamped& file : m_files) {
-      if (file.name != m_manifestName) record.append(file.stamp).append(" ").append(file.name).append("\n");
+      if (file.name == m_manifestName) continue;
+      record.append(file.stamp).append(" ").append(file.name).append("\n");
+      ++lines;
     }
-    return record;
+    return record.append(fmt::format("{} {}\n", kEnd, lines));
   }
 
   /// Refuses the first file that differs from a record of the same manifest. Folders may differ.
@@ -102,15 +126,16 @@ class Check {
     }
   }
 
-  void CompareWith(const Manifest& manifest) const {
+  void CompareWith(const Manifest& manifest, const ContentBelow& below) const {
     std::multimap<std::string_view, const Manifest::Info*> listed;
     for (const Ref<Manifest::Info>& line : manifest.Lines()) listed.emplace(line->Path, line.Get());
+    std::set<std::string> present;
     for (const Stamped* file : Contents()) {
       const auto& [name, stamp] = *file;
       // A file that has turned into something else since it was listed.
       if (stamp == "?") Refuse(name, "is a link or no plain file");
       // As the update's pruning names them.
-      const auto [first, last] = listed.equal_range(ReplaceAll(name, "\\", "/"));
+      const auto [first, last] = listed.equal_range(*present.insert(ReplaceAll(name, "\\", "/")).first);
       if (first == last) Refuse(name, "is not in the update's manifest");
       const std::string size = stamp.substr(0, stamp.find(' '));
       for (const auto& [path, line] : std::ranges::subrange(first, last)) {
@@ -120,6 +145,17 @@ class Check {
         if (IsMd5(line->Hash) && Digest::Md5OfFile(m_root + name) != ToLower(line->Hash)) {
           Refuse(name, "does not have the MD5 that its manifest gives");
         }
+      }
+    }
+    // A missing file would be read from the content below, mixing the update with an older copy.
+    for (const auto& [path, line] : listed) {
+      if (present.contains(std::string(path))) continue;
+      const std::string full = below(std::string(path));
+      if (full.empty()) continue;
+      const Bytes content = FileUtils::ReadFullPath(full);
+      if (line->Size < 0 || static_cast<std::size_t>(line->Size) != content.size() ||
+          (IsMd5(line->Hash) && Digest::Md5(content) != ToLower(line->Hash))) {
+        Refuse(path, "is missing, and the content below holds another copy");
       }
     }
   }
@@ -236,11 +272,11 @@ class Check {
 }  // namespace
 
 void CheckUpdate(const std::string& folder, const std::string& manifestName, const Manifest& manifest,
-                 const std::string& record) {
+                 const std::string& record, const ContentBelow& below) {
   const auto firstLine = [](std::string_view text) { return text.substr(0, text.find('\n')); };
   std::string now;
   try {
-    const std::string before = Files::IsFile(record) ? Files::ReadText(record) : "";
+    const std::string before = WholeRecord(record);
     if (!before.empty() && Check(folder, manifestName, before).Record() == before) return;
     const Check check(folder, manifestName);
     now = check.Record();
@@ -248,7 +284,7 @@ void CheckUpdate(const std::string& folder, const std::string& manifestName, con
       // Only a folder has changed, as when a file came and went again.
       check.CompareWith(before);
     } else {
-      check.CompareWith(manifest);
+      check.CompareWith(manifest, below);
     }
   } catch (const FaultyFile&) {
     throw;

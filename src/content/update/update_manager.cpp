@@ -35,6 +35,11 @@ std::string InWritable(const std::string& name) { return In(FileUtils::Instance(
 /// Where the check of the update folder is written down.
 std::string CheckRecord(const std::string& updateFolder) { return updateFolder + ".checked"; }
 
+/// What the content roots after the update folder give, or all of them when it is none: it will go in front.
+ContentBelow Below(const std::string& updateFolder) {
+  return [updateFolder](const std::string& path) { return FileUtils::Instance().FullPathBelow(updateFolder, path); };
+}
+
 void DeleteInBackground(const std::string& folder) {
   if (const auto deleter = FileDeleter::Create(folder); deleter->Open()) deleter->AsynHandleFile();
 }
@@ -100,18 +105,45 @@ UpdateManager& UpdateManager::Instance() {
 
 void UpdateManager::Init() {
   DeleteMovedAside();
-  CheckBackup();
   ParseFromBundle();
+  CheckBackup();
   ParseFromWritable();
   BundleDiffWritable();
   ZipBundleDiffWritable();
 }
 
-// Should the process die between the two moves, the backup is still whole and the next start promotes it.
+// The backup is checked before anything is moved, so that one that is refused costs the update nothing. Should the
+// process die between the two moves, the backup is still whole and the next start promotes it.
 void UpdateManager::CheckBackup() {
-  if (!Files::IsFile(PathFromBackup(Names().ManifestName))) return;
-  DeleteInBackground(FullUpdatePath());
-  FileUtils::Instance().Rename(FullUpdateBackupPath(), FullUpdatePath());
+  const std::string backup = FullUpdateBackupPath(), update = FullUpdatePath();
+  const std::string manifestPath = PathFromBackup(Names().ManifestName);
+  if (!Files::IsFile(manifestPath)) return;
+  std::optional<std::string> refusal;
+  try {
+    const auto manifest = New<Manifest>();
+    // Silently: the promoted manifest's parse tells of its odd lines.
+    Concerning(manifestPath, [&] { manifest->ParseText(AsText(Files::Read(manifestPath))); });
+    // One that the package outweighs is deleted as soon as it is promoted: checking it would be in vain.
+    if (!FromBundle || FromBundle->Version < manifest->Version) {
+      CheckUpdate(backup, Names().ManifestName, *manifest, CheckRecord(backup), Below(update));
+    }
+  } catch (const Failure& failure) {
+    refusal = failure.what();
+  }
+  if (refusal) {
+    Log::Warning("The update {} counts as version 0: {}", backup, *refusal);
+    DeleteInBackground(backup);
+    Log::Guard([&] { Files::DeleteFile(CheckRecord(backup)); });
+    return;
+  }
+  DeleteInBackground(update);
+  FileUtils::Instance().Rename(backup, update);
+  // The files keep their stamps, so the record of their check holds for the update. Without it, or with the former
+  // update's, the next check hashes them again.
+  Log::Guard([&] {
+    Files::DeleteFile(CheckRecord(update));
+    if (Files::IsFile(CheckRecord(backup))) FileUtils::Instance().Rename(CheckRecord(backup), CheckRecord(update));
+  });
 }
 
 void UpdateManager::ParseFromBundle() {
@@ -130,7 +162,8 @@ void UpdateManager::BundleDiffWritable() {
     Final = FromWritable;
     FileUtils::Instance().AddSearchPath(FullUpdatePath());
     try {
-      CheckUpdate(FullUpdatePath(), Names().ManifestName, *FromWritable, CheckRecord(FullUpdatePath()));
+      CheckUpdate(FullUpdatePath(), Names().ManifestName, *FromWritable, CheckRecord(FullUpdatePath()),
+                  Below(FullUpdatePath()));
     } catch (const FaultyFile& fault) {
       SetAside(fault.fullPath, fault.what());
     }

@@ -27,7 +27,8 @@ class UpdateManager : public Object {
 
   /// Deletes in the background what former deletions left, then takes the next five steps in order.
   void Init();
-  /// When the backup folder holds a manifest, it replaces the update folder.
+  /// When the backup folder holds a manifest, it replaces the update folder, once its files pass the check that the
+  /// update's get; a backup that fails it, or whose manifest is malformed, is set aside and the update stays.
   void CheckBackup();
   void ParseFromBundle();
   /// A malformed manifest is logged and counts as an empty one of version 0.
