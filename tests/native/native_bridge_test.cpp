@@ -120,7 +120,8 @@ TEST_F(NativeBridgeTest, AnAnswerUsesUpACallbackThatFailsOrOutlivedItsScripts) {
   int denials = 0;
   StepUntil([&] { return (denials += log.Take("OnPermissionDenied")) == 2; });
 
-  EXPECT_EQ(log.Take("the script function has been released"), 2);
+  EXPECT_EQ(log.Take("closed scripts is dropped, as are its later calls: Zarn.PermissionManager"), 1);
+  EXPECT_EQ(log.Take("closed scripts is dropped, as are its later calls: Zarn.SlashManager"), 1);
   EXPECT_EQ(log.Take("denial broke"), 1);
   EXPECT_EQ(log.Take("OnPermissionGranted"), 2);
   EXPECT_EQ(log.Take("OnAllSplashFinish"), 1);

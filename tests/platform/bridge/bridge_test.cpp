@@ -205,7 +205,9 @@ TEST_F(BridgeTest, ACallbackOutlivesItsInterpreterHarmlessly) {
   Zarn::GameApplication::GetInstance()->Restart();
   Step();
   EXPECT_EQ(Eval("g"), "nil");
-  EXPECT_THAT(FailureOf([] { Kept().onNumber(1); }), HasSubstr("has been released"));
+  Kept().onNumber(1);
+  Kept().onNumber(2);
+  EXPECT_EQ(log.Take("A callback of closed scripts is dropped, as are its later calls: Test.Gadget.OnNumber"), 1);
 }
 
 TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {
