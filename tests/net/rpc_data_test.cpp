@@ -94,6 +94,27 @@ TEST_F(RPCDataTest, WireObjectsBecomeTables) {
             R"({"all":[5,-2,0.5,"t",1099511627776,false,[1,2],[0.25],[3],["s"]]})");
 }
 
+// As in the object itself, which a server may send with a key twice, and in nested objects too.
+TEST_F(RPCDataTest, OfEqualKeysTheLastCountsAlsoWhenItIsSkipped) {
+  const struct {
+    Value first, last;
+    const char* result;
+  } cases[] = {
+      {5, 6, "6 6 6"},  {5, {}, "nil nil nil"}, {5, Bytes{1}, "nil nil nil"}, {5, std::vector{true}, "nil nil nil"},
+      {{}, 5, "5 5 5"}, {Bytes{1}, 5, "5 5 5"},
+  };
+  for (const auto& [first, last, result] : cases) {
+    const auto nested = New<WireObject>();
+    nested->Append("k", first);
+    nested->Append("k", last);
+    data->m_recvData = New<WireObject>();
+    data->m_recvData->Append("k", first);
+    data->m_recvData->Append("k", last);
+    data->m_recvData->Put("o", nested);
+    EXPECT_EQ(Eval("data:ToTable().k, data:ToTable().o.k, data.RecvData:GetInt('k')"), result) << last.index();
+  }
+}
+
 TEST_F(RPCDataTest, ScriptsReachTheTypesThatTablesCannotSay) {
   Lua(R"(local list = Wire.WireArray.New()
          list:AddDouble(0.25)
