@@ -61,8 +61,9 @@ class RestartLeftoversTest : public CoreTest {
 
   /// How many crash reports the native core has had since this was last asked.
   int CrashReports() {
+    const std::string calls = TakeCalls();
     int count = 0;
-    for (const std::string_view call : Split(TakeCalls(), '\n')) count += call.starts_with("CBugReportReport");
+    for (const std::string_view call : Split(calls, '\n')) count += call.starts_with("CBugReportReport");
     return count;
   }
 };
