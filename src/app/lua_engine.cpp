@@ -62,6 +62,7 @@ void LuaEngine::Init() {
     Bridge::OpenScriptModules(*state);
     LuaBinder::Bind(*state);
     DelegateFactory::Init(*state);
+    NativeBridge::AddHostClasses(state->GetClasses().Names());
     m_looper = &GetSceneObject().AddComponent(New<Bridge::Looper>(Bridge::Looper::LoadLibrary(*state)));
     stopwatch = {};
     RunMainScript(mainScript).Call();

@@ -29,16 +29,6 @@ std::string AtlasFolder(const std::string& spritePath) {
 
 SceneObject* RootOf(const Ref<Asset>& asset) { return asset ? &As<Template>(asset.Get())->Root() : nullptr; }
 
-/// Escapes what cannot stand in an address at all, and leaves its structure as it is.
-std::string EscapeAddress(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char letter : text) {
-    const bool plain = letter > ' ' && letter < 0x7f && !Contains("\"<>\\^`{|}", std::string(1, letter));
-    escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
-  }
-  return escaped;
-}
-
 }  // namespace
 
 STORED_TYPE(AssetsUtils);
@@ -166,7 +156,7 @@ Ref<Sprite> AssetsUtils::PngToSprite(const std::string& fullPath, int /*x*/, int
 Ref<Sprite> AssetsUtils::Texture2DToSprite(const Ref<Texture>& texture) { return Sprite::Whole(texture, Vector2(0)); }
 
 void AssetsUtils::OpenEmail(const std::string& strEmailUrl, const std::string& strEmailName) {
-  Engine::Device::OpenURL(EscapeAddress(fmt::format("mailto:{}?subject={}", strEmailUrl, strEmailName)));
+  Engine::Device::OpenURL(EscapedAddress(fmt::format("mailto:{}?subject={}", strEmailUrl, strEmailName)));
 }
 
 }  // namespace Zarn

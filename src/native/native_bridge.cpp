@@ -1,17 +1,85 @@
 #include "native/native_bridge.h"
 
+#include <set>
+
 #include "core/runloop.h"
 #include "native/native_core.h"
 #include "native/permission_manager.h"
 #include "native/slash_manager.h"
 #include "platform/base/failure_text.h"
 #include "platform/base/log.h"
-#include "platform/bridge/classes.h"
-#include "platform/bridge/state.h"
 #include "platform/engine/scene/service.h"
 
 namespace Zarn {
 namespace {
+
+/// The classes of the host that have no binding, which the scripts therefore cannot tell of.
+constexpr std::string_view kUnboundClasses[] = {
+    "DelegateFactory",
+    "LuaBinder",
+    "RecordDataMgr",
+    "Tamrel.ImageLayer",
+    "Tamrel.MapObject",
+    "Tamrel.MapObjectLayer",
+    "Tamrel.Object",
+    "Tamrel.Property",
+    "Tamrel.PropertyCollection",
+    "Tamrel.TileAnimation",
+    "Tamrel.TileFrame",
+    "Tamrel.TileGrid",
+    "Tamrel.TileObject",
+    "Tamrel.TileSet",
+    "Tamrel.Utils.AnimatedSprite",
+    "Tamrel.Utils.SortingOrderAutoCalculator",
+    "Tamrel.Utils.SpriteFrame",
+    "Tamrel.Utils.Task",
+    "Tamrel.Utils.TaskManager",
+    "Tamrel.Utils.Triangulator",
+    "VorelUI.SmallList",
+    "VorelUI.VorelScroller.IVorelScrollerDelegate",
+    "Zarn.AbstractTimer",
+    "Zarn.ApkReader",
+    "Zarn.AssetBundleLoader",
+    "Zarn.BorderManager",
+    "Zarn.ButtonLuaExtension",
+    "Zarn.ComponentExtensions",
+    "Zarn.CoreDLLName",
+    "Zarn.DictionayExtension",
+    "Zarn.EffectTextBind",
+    "Zarn.FileCoperEvent",
+    "Zarn.FileUtilsLuaExtention",
+    "Zarn.FrameTimer",
+    "Zarn.GameVoice",
+    "Zarn.GridScrollerCell",
+    "Zarn.GridScrollerLuaExtention",
+    "Zarn.HttpRunLoopParam",
+    "Zarn.HttpUtil",
+    "Zarn.IGridScrollerDelegate",
+    "Zarn.ImageLuaExtension",
+    "Zarn.LoadedAssetBundle",
+    "Zarn.LuaEngine",
+    "Zarn.LuaFileLoader",
+    "Zarn.NativeBridge.NativeEvent",
+    "Zarn.NativeHelper",
+    "Zarn.RPCClientRunloop",
+    "Zarn.RPCDataLuaExtension",
+    "Zarn.RawImageBind",
+    "Zarn.ResFile",
+    "Zarn.Runloop",
+    "Zarn.SDKSyncEvent",
+    "Zarn.SQLiteLuaExtension",
+    "Zarn.ScrollPageExtension",
+    "Zarn.SdfTextBind",
+    "Zarn.SkeletonEventExtension",
+    "Zarn.TextLuaExtension",
+    "Zarn.Time",
+    "Zarn.TimeEvent",
+    "Zarn.Timer",
+    "Zarn.TimerLoop",
+    "Zarn.TransformExtensions",
+    "Zarn.UILongTouchDelegate",
+    "Zarn.UISkeletonExtension",
+};
 
 struct HostOperations {
   using Methods = std::map<std::string, NativeBridge::HostOperation>;
@@ -22,6 +90,8 @@ struct HostOperations {
         {"OnPermissionDenied", [](auto) { PermissionManager::OnPermissionDenied(); }}}},
       {"Zarn.SlashManager", {{"OnAllSplashFinish", [](auto) { SlashManager::OnAllSplashFinish(); }}}},
   };
+  /// Those of the scripts' bindings, as the first interpreter had them before any script ran, and the others.
+  std::set<std::string, std::less<>> known{std::begin(kUnboundClasses), std::end(kUnboundClasses)};
 };
 
 /// The operation that Java calls by these names, or null.
@@ -35,8 +105,8 @@ const NativeBridge::HostOperation* FindOperation(const std::string& className, c
 
 /// Java may name any of the host's classes, though it reaches only the operations entered.
 bool IsHostClass(const std::string& name) {
-  const Bridge::State* state = Bridge::State::Find();
-  return Engine::Service<HostOperations>().classes.contains(name) || (state && state->GetClasses().Knows(name));
+  const auto& host = Engine::Service<HostOperations>();
+  return host.classes.contains(name) || host.known.contains(name);
 }
 
 /// A call from Java on its way to the main thread.
@@ -72,6 +142,10 @@ void OnJavaCall(const char* className, const char* methodName, CDictionary* para
 void NativeBridge::Init() {
   NativeCore::Attach();
   CORE(CNativeBridgeSetCallback)(OnJavaCall);
+}
+
+void NativeBridge::AddHostClasses(const std::vector<std::string>& names) {
+  Engine::Service<HostOperations>().known.insert(names.begin(), names.end());
 }
 
 void NativeBridge::AddHostOperation(std::string className, std::string methodName, HostOperation operation) {

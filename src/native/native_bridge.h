@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/string_map.h"
 #include "platform/base/text.h"
@@ -20,6 +21,8 @@ class NativeBridge : public Object {
   /// Lets Java call the host. Its calls come through the run loop, and reach only the operations entered here.
   static void Init();
   static void AddHostOperation(std::string className, std::string methodName, HostOperation operation);
+  /// The classes that Java may name besides those of the operations entered, for the text of a call that finds none.
+  static void AddHostClasses(const std::vector<std::string>& names);
 
   static void CallStaticVoidMethod(Name className, Name methodName, Map map);
   static int CallStaticIntMethod(Name className, Name methodName, Map map);

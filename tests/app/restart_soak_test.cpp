@@ -143,8 +143,8 @@ TEST_F(RestartSoakTest, AHundredRestartsWithWorkInFlightLeaveNothingBehind) {
   EXPECT_EQ(after.process.descriptors, before.process.descriptors);
   EXPECT_EQ(after.process.gpuObjects, before.process.gpuObjects);
   EXPECT_GT(before.process.gpuObjects, 3) << "more than the frame's own";
-  // Each in-flight callback that comes back after its interpreter has closed is refused.
-  log.Take("the script function has been released");
+  // Each in-flight callback that comes back after its interpreter has closed is dropped.
+  log.Take("A callback of closed scripts is dropped");
 }
 
 }  // namespace

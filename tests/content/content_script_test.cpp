@@ -26,8 +26,16 @@ TEST_F(ContentScriptTest, ScriptsReachFilesAssetsAndPreferences) {
   EXPECT_EQ(Notes(), "nil");
   EXPECT_THAT(LuaError("Assets.Unload()"), HasSubstr("invalid arguments to method: Zarn.AssetsUtils.Unload"));
   EXPECT_THAT(LuaError("Assets.Unload('Data/Levels', -1)"), HasSubstr("-1 references cannot be given back"));
-  Lua("Assets.OpenEmail('a@b.org', 'Hi \xc3\xa4')");
-  EXPECT_EQ(log.Take("mailto:a@b.org?subject=Hi%20%C3%A4"), 1);
+  // The address in its escaped form: an escape that is there stays, and a "%" that begins none is escaped too.
+  const std::pair<const char*, const char*> mails[] = {
+      {"'a@b.org', 'Hi \xc3\xa4'", "mailto:a@b.org?subject=Hi%20%C3%A4"},
+      {"'me@example.com', '100% sure'", "mailto:me@example.com?subject=100%25%20sure"},
+      {"'a@b.org', '%41%4g%'", "mailto:a@b.org?subject=%41%254g%25"},
+  };
+  for (const auto& [arguments, address] : mails) {
+    Lua(fmt::format("Assets.OpenEmail({})", arguments));
+    EXPECT_EQ(log.Take(fmt::format("open {}", address)), 1) << arguments;
+  }
 
   EXPECT_EQ(Eval("Engine.Resources.Load('Props/Tree', typeof(Engine.SceneObject)).name"), "Tree");
   Lua("Preferences.SetInt('level', 4)");

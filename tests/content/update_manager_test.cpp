@@ -237,7 +237,7 @@ TEST_F(UpdateManagerTest, RestartsOnTheNewScriptsWithWorkInFlight) {
   Lua(download);
   StepUntil("finished");
   EXPECT_EQ(Files::ReadText(folder / "data/Temp/big"), "half");
-  EXPECT_EQ(log.Take("has been released"), 1) << "the former scripts' finish callback";
+  EXPECT_EQ(log.Take("closed scripts is dropped, as are its later calls: Zarn.HttpDownloadTask.OnTaskFinish"), 1);
 }
 
 TEST_F(UpdateManagerTest, ARestartOnAnUpdateThatDoesNotCompileGoesBackToThePackage) {

@@ -71,6 +71,30 @@ TEST_F(NativeBridgeTest, JavaReachesOnlyTheTableAndAFailureStopsNothing) {
   EXPECT_EQ(Notes(), "called");
 }
 
+// Bound or not, and whether or not a script has held an object of the class.
+TEST_F(NativeBridgeTest, EveryClassOfTheHostIsFoundWhateverTheScriptsHaveTouched) {
+  const char* const classes[] = {"Zarn.HttpRunLoopParam",
+                                 "Zarn.RPCClientRunloop",
+                                 "Zarn.NativeHelper",
+                                 "RecordDataMgr",
+                                 "Zarn.Runloop",
+                                 "Zarn.Timer",
+                                 "Zarn.SdfTextBind",
+                                 "DelegateFactory",
+                                 "LuaBinder",
+                                 "Zarn.GameVoice",
+                                 "Zarn.Account",
+                                 "Tamrel.TileSet",
+                                 "UIRoot2d"};
+  for (const bool touched : {false, true}) {
+    if (touched) Lua("Zarn.SDKCenter.GetGameVoice()");
+    for (const char* className : classes) CallHost(className, "NoSuchOperationC");
+    Step(std::size(classes));
+    EXPECT_EQ(log.Take("NativeBridge method not found NoSuchOperationC"), std::ssize(classes)) << touched;
+  }
+  EXPECT_EQ(log.Take("Zarn.GameVoice has no binding of its own"), 1);
+}
+
 TEST_F(NativeBridgeTest, EachPermissionAnswerUsesUpItsOwnCallback) {
   Lua(R"(P = Zarn.PermissionManager
          P.DidPermissionGranted = function() note("granted") end
@@ -120,7 +144,8 @@ TEST_F(NativeBridgeTest, AnAnswerUsesUpACallbackThatFailsOrOutlivedItsScripts) {
   int denials = 0;
   StepUntil([&] { return (denials += log.Take("OnPermissionDenied")) == 2; });
 
-  EXPECT_EQ(log.Take("the script function has been released"), 2);
+  EXPECT_EQ(log.Take("closed scripts is dropped, as are its later calls: Zarn.PermissionManager"), 1);
+  EXPECT_EQ(log.Take("closed scripts is dropped, as are its later calls: Zarn.SlashManager"), 1);
   EXPECT_EQ(log.Take("denial broke"), 1);
   EXPECT_EQ(log.Take("OnPermissionGranted"), 2);
   EXPECT_EQ(log.Take("OnAllSplashFinish"), 1);

@@ -209,7 +209,7 @@ TEST_F(ServicesTest, AFailingMissingOrLeftOverCallbackIsAWarning) {
   GameApplication::GetInstance()->Restart();
   StepUntil("account == nil");
   Lua("Zarn.SDKCenter.GetAccount():Logout()");
-  StepUntil([&] { return log.Take("CAccountDidLogoutFinishedError: ") == 1; });
+  StepUntil([&] { return log.Take("closed scripts is dropped, as are its later calls: Zarn.Account") == 1; });
 }
 
 TEST_F(ServicesTest, VoiceEventsReachHostCallbacks) {

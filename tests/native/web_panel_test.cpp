@@ -72,11 +72,11 @@ class WebPanelTest : public HostTest {
 };
 
 TEST_F(WebPanelTest, ShowsAPageInItsRectangleShortlyAfterItHasLoaded) {
-  Serve("a ü.html", kPage);
+  Serve("a ü 100%.html", kPage);
   SetUrl(server.Url("/page.html"));
-  SetUrl(server.Url("/a ü.html"));
-  AwaitLog("OnPageFinished statusCode:statusCode:200,url" + server.Url("/a%20%C3%BC.html"));
-  EXPECT_EQ(log.Take("OnPageStarted:" + server.Url("/a%20%C3%BC.html")), 1);
+  SetUrl(server.Url("/a ü 100%.html"));
+  AwaitLog("OnPageFinished statusCode:statusCode:200,url" + server.Url("/a%20%C3%BC%20100%25.html"));
+  EXPECT_EQ(log.Take("OnPageStarted:" + server.Url("/a%20%C3%BC%20100%25.html")), 1);
   EXPECT_EQ(log.Take("OnPageErrorReceived"), 0);
   EXPECT_EQ(Eval("panel.transform.childCount, view().isShown"), "1 false");
   EXPECT_EQ(Picture::OfNextFrame().Count(kGreen), 0);

@@ -57,12 +57,12 @@ TEST_F(HttpDataTaskTest, FollowsRedirectsToTheWebOnlyAndVerifiesCertificates) {
 
 TEST_F(HttpDataTaskTest, SendsMethodsAndBodies) {
   for (int i = 0; i < 3; ++i) server.Reply("200 OK", {"Content-Length: 0"});
-  EXPECT_EQ(Fetch(server.Url("/p"), "request.HttpBody = '{\"é\":1}' request:AddParam('q', '%41 é')"), "");
+  EXPECT_EQ(Fetch(server.Url("/p"), "request.HttpBody = '{\"é\":1}' request:AddParam('q', '%41 é 100%')"), "");
   Fetch(server.Url(), "request.HttpBody = ''");
   Fetch(server.Url(), "request.HttpMethod = 'DELETE'");
   EXPECT_EQ(Fetch(server.Url(), "request.HttpMethod = 'GET /other HTTP/1.1\\r\\nX:'"), "nil 0 -1 0");
   EXPECT_THAT(server.Requests(),
-              ElementsAre(AllOf(StartsWith("POST /p?q=%41%20%C3%A9 "), EndsWith("{\"é\":1}"),
+              ElementsAre(AllOf(StartsWith("POST /p?q=%41%20%C3%A9%20100%25 "), EndsWith("{\"é\":1}"),
                                 HasSubstr("Content-Type: application/json;charset=UTF-8\r\n")),
                           AllOf(StartsWith("POST "), HasSubstr("Content-Length: 0\r\n")), StartsWith("DELETE ")));
 }

@@ -161,7 +161,7 @@ TEST_F(HttpDownloadTaskTest, RestartedScriptsResumeWhatTheOldOnesLeftRunning) {
   StepUntil("task == nil");
 
   Lua(fmt::format("task = Zarn.HttpDownloadTask.New() task.SavePath = '{}' task:Start('{}')", target, server.Url()));
-  StepUntil([&] { return log.Take("has been released") == 1; });
+  StepUntil([&] { return log.Take("closed scripts is dropped, as are its later calls: Zarn.HttpDownloadTask") == 1; });
   StepUntil([&] { return Content(target) == "0123456789"; });
 }
 

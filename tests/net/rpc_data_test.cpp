@@ -27,6 +27,10 @@ TEST_F(RPCDataTest, TablesBecomeWireObjects) {
   const std::pair<const char*, const char*> cases[] = {
       {"{ n = { 1.9, -1.9, 4294967297, 2^31, 2^70 + 2^20, 0/0, 1/0 } }", R"({"n":[1,-1,1,-2147483648,1048576,0,0]})"},
       {"{ big = Lib.Int64.New('9007199254740993') }", R"({"big":9007199254740993})"},
+      {"{ id = 1099511627777LL }", R"({"id":1099511627777})"},
+      {"{ ids = { -1099511627777LL, 9223372036854775808ULL, 18446744073709551615ULL } }",
+       R"({"ids":[-1099511627777,-9223372036854775808,-1]})"},
+      {"{ list = { 2i, 3 } }", R"({"list":[3]})"},
       {"{ o = {}, f = print }", R"({"o":{}})"},
       {"{ list = { true, print, { x = 'y' }, extra = 3 } }", R"({"list":[true,{"x":"y"}]})"},
       {"{ [2.5] = { [7] = false } }", R"({"2.5":{"7":false}})"},
@@ -88,6 +92,27 @@ TEST_F(RPCDataTest, WireObjectsBecomeTables) {
   data->m_recvData->Put("all", array);
   EXPECT_EQ(Eval("require('cjson').encode(data:ToTable())"),
             R"({"all":[5,-2,0.5,"t",1099511627776,false,[1,2],[0.25],[3],["s"]]})");
+}
+
+// As in the object itself, which a server may send with a key twice, and in nested objects too.
+TEST_F(RPCDataTest, OfEqualKeysTheLastCountsAlsoWhenItIsSkipped) {
+  const struct {
+    Value first, last;
+    const char* result;
+  } cases[] = {
+      {5, 6, "6 6 6"},  {5, {}, "nil nil nil"}, {5, Bytes{1}, "nil nil nil"}, {5, std::vector{true}, "nil nil nil"},
+      {{}, 5, "5 5 5"}, {Bytes{1}, 5, "5 5 5"},
+  };
+  for (const auto& [first, last, result] : cases) {
+    const auto nested = New<WireObject>();
+    nested->Append("k", first);
+    nested->Append("k", last);
+    data->m_recvData = New<WireObject>();
+    data->m_recvData->Append("k", first);
+    data->m_recvData->Append("k", last);
+    data->m_recvData->Put("o", nested);
+    EXPECT_EQ(Eval("data:ToTable().k, data:ToTable().o.k, data.RecvData:GetInt('k')"), result) << last.index();
+  }
 }
 
 TEST_F(RPCDataTest, ScriptsReachTheTypesThatTablesCannotSay) {

@@ -155,3 +155,28 @@ void ScriptedServer::Serve() {
   }
   for (const int connection : stalled) close(connection);
 }
+
+HeldServer::HeldServer() : m_listener(BindFreePort()) {
+  const timeval patience{.tv_sec = 20};
+  setsockopt(m_listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  listen(m_listener, 1);
+}
+
+HeldServer::~HeldServer() {
+  if (m_client >= 0) close(m_client);
+  close(m_listener);
+}
+
+std::string HeldServer::Url() const { return fmt::format("http://127.0.0.1:{}/file", PortOf(m_listener)); }
+
+void HeldServer::Take() {
+  m_client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (m_client < 0 || ReadRequest(m_client).empty()) Fail("no request came");
+}
+
+void HeldServer::Answer(std::string_view body) {
+  const std::string reply =
+      fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+  send(m_client, reply.data(), reply.size(), MSG_NOSIGNAL);
+  close(std::exchange(m_client, -1));
+}

@@ -66,3 +66,22 @@ class ScriptedServer {
   std::vector<std::string> m_requests;
   std::thread m_thread;
 };
+
+/// Takes one request and answers it only when the test says so, on the test's own thread: for an answer that must come
+/// after something else has happened. Each wait fails after 20 seconds.
+class HeldServer {
+ public:
+  HeldServer();
+  HeldServer(const HeldServer&) = delete;
+  ~HeldServer();
+
+  std::string Url() const;
+  /// Waits for the request.
+  void Take();
+  /// A "200 OK" with this body; then the connection ends.
+  void Answer(std::string_view body);
+
+ private:
+  int m_listener;
+  int m_client = -1;
+};

@@ -73,7 +73,10 @@ class TableReader {
       case LUA_TUSERDATA:
         if (!Bridge::Value<std::int64_t>::Is(L, -1)) Fail("long expected, got userdata");
         return Bridge::Check<std::int64_t>(L, -1);
-      default: return std::nullopt;
+      default:
+        // Of the interpreter's own data, its 64-bit integers.
+        if (Bridge::Value<std::int64_t>::Is(L, -1)) return Bridge::Check<std::int64_t>(L, -1);
+        return std::nullopt;
     }
   }
 

@@ -21,7 +21,9 @@ class TableWriter {
     NewTable(0, object->Size());
     for (int i = 0; i < object->Size(); ++i) {
       Push(object->Keys()[i]);
-      PushValue(object->Values()[i]) ? lua_rawset(L, -3) : lua_pop(L, 1);
+      // Of equal keys the last counts, so one that is skipped takes away what an earlier one set.
+      if (!PushValue(object->Values()[i])) lua_pushnil(L);
+      lua_rawset(L, -3);
     }
     return true;
   }

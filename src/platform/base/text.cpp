@@ -1,6 +1,9 @@
 #include "platform/base/text.h"
 
+#include <fmt/format.h>
+
 #include <bit>
+#include <cctype>
 
 namespace {
 
@@ -64,6 +67,21 @@ std::string ToLower(std::string_view text) {
     if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
   }
   return result;
+}
+
+std::string EscapedAddress(std::string_view address, std::string_view unsafe) {
+  const auto isHex = [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)) != 0; };
+  std::string escaped;
+  for (std::size_t at = 0; at < address.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(address[at]);
+    const bool escape = byte == '%' && !(at + 2 < address.size() && isHex(address[at + 1]) && isHex(address[at + 2]));
+    if (byte <= ' ' || byte >= 0x7f || Contains(unsafe, std::string_view(&address[at], 1)) || escape) {
+      escaped += fmt::format("%{:02X}", byte);
+    } else {
+      escaped += static_cast<char>(byte);
+    }
+  }
+  return escaped;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -19,6 +19,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Changes the ASCII letters only.
 std::string ToLower(std::string_view text);
+/// An address in its escaped form: each blank, control or other byte outside ASCII, each of `unsafe` and each "%" that
+/// begins no escape becomes "%" and two hex digits. The rest stays as it is, escapes included.
+std::string EscapedAddress(std::string_view address, std::string_view unsafe = "\"<>\\^`{|}");
 
 /// A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

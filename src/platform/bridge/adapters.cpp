@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/failure.h"
+#include "platform/base/log.h"
 
 namespace Bridge {
 namespace {
@@ -27,6 +28,14 @@ void CheckFits(const Signature& entry, const Signature& wanted) {
 }
 
 }  // namespace
+
+bool Adapter::OutlivedItsScripts(std::string_view kind) {
+  if (function || !function.WasSet()) return false;
+  if (!std::exchange(m_dropped, true)) {
+    Log::Warning("A callback of closed scripts is dropped, as are its later calls: {}", kind);
+  }
+  return true;
+}
 
 const Adapter* AdapterOf(const CallbackEntry& entry) { return dynamic_cast<const Adapter*>(entry.Identity()); }
 

@@ -26,10 +26,17 @@ class Adapter : public Object {
   Adapter(Function called, Table first, bool passSelf, const Signature& madeFor)
       : function(std::move(called)), self(std::move(first)), withSelf(passSelf), signature(&madeFor) {}
 
+  /// Whether the interpreter of the function has been closed, as a restart of the scripts does. Host objects that
+  /// outlive it may still raise its callbacks, which nothing can hear: they are dropped, and the first says so.
+  bool OutlivedItsScripts(std::string_view kind);
+
   Function function;
   Table self;
   const bool withSelf;
   const Signature* const signature;
+
+ private:
+  bool m_dropped = false;
 };
 
 /// A callback type for which a script function can stand in. `KindOf<K>` (callback_values.h) makes it from the type.
@@ -37,7 +44,7 @@ struct CallbackKind {
   std::string_view name;
   const Signature& signature;
   /// A callback of this kind that calls the adapter's function.
-  CallbackList (*adapt)(Ref<Adapter> adapter);
+  CallbackList (*adapt)(Ref<Adapter> adapter, std::string_view kind);
   /// The one callback of this kind that does nothing, and yet counts as set.
   const CallbackList& (*doNothing)();
 };

@@ -31,25 +31,29 @@ class AdaptedEntry<Result(Args...)> final : public Invoker<Result(Args...)> {
       Signature::Parameter{&typeid(SeenAs<Args>), kObjectTypeOf<Args>}...};
   static constexpr Signature kSignature{&typeid(Result), kParameters};
 
-  static CallbackList Adapt(Ref<Adapter> adapter) { return CallbackList(New<AdaptedEntry>(std::move(adapter))); }
+  static CallbackList Adapt(Ref<Adapter> adapter, std::string_view kind) {
+    return CallbackList(New<AdaptedEntry>(std::move(adapter), kind));
+  }
 
   static const CallbackList& DoNothing() {
     static const Callback<Result(Args...)> nothing = [](const Args&...) { return Result(); };
     return nothing.List();
   }
 
-  explicit AdaptedEntry(Ref<Adapter> adapter) : m_adapter(std::move(adapter)) {}
+  AdaptedEntry(Ref<Adapter> adapter, std::string_view kind) : m_adapter(std::move(adapter)), m_kind(kind) {}
 
   const Object* Identity() const override { return m_adapter.Get(); }
 
   Result Call(const Args&... args) override {
-    const Adapter& adapter = *m_adapter;
+    Adapter& adapter = *m_adapter;
+    if (adapter.OutlivedItsScripts(m_kind)) return Result();
     if (adapter.withSelf) return adapter.function.template Call<Result>(adapter.self, args...);
     return adapter.function.template Call<Result>(args...);
   }
 
  private:
   Ref<Adapter> m_adapter;
+  std::string_view m_kind;
 };
 
 template <class K, class Entry = AdaptedEntry<typename K::Signature>>

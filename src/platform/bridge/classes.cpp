@@ -42,8 +42,10 @@ ScriptClass& Classes::Describe(const Type& type) {
   return created;
 }
 
-bool Classes::Knows(std::string_view name) const {
-  return std::ranges::any_of(m_classes, [&](const ScriptClass& described) { return described.name == name; });
+std::vector<std::string> Classes::Names() const {
+  std::vector<std::string> names;
+  for (const ScriptClass& described : m_classes) names.push_back(described.name);
+  return names;
 }
 
 ScriptClass& Classes::Publish(const Type& type) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/type.h"
 
@@ -34,8 +35,8 @@ class Classes {
   explicit Classes(lua_State* L);
 
   bool IsDescribed(const Type& type) const { return m_byType.contains(&type); }
-  /// Whether a class or library of that full name has been described.
-  bool Knows(std::string_view name) const;
+  /// The full names of the classes and libraries described so far.
+  std::vector<std::string> Names() const;
   ScriptClass& Describe(const Type& type);
   /// Each puts the class's table at the path of its name.
   ScriptClass& Publish(const Type& type);

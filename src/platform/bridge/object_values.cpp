@@ -1,5 +1,6 @@
 #include "platform/bridge/object_values.h"
 
+#include <charconv>
 #include <map>
 
 #include "platform/base/numbers.h"
@@ -104,6 +105,35 @@ void BindInt64(State& state) {
       .Method<[](int64_t a, int64_t b) { return a <= b; }>("__le");
 }
 
+/// The interpreter's type of its foreign data, which its headers do not name.
+constexpr int kForeignData = 10;
+
+/// The value of a 64-bit integer literal such as 5LL or 5ULL, or of such foreign data made otherwise; the bits of an
+/// unsigned one. Nothing for any other value.
+std::optional<std::int64_t> ForeignInteger(lua_State* L, int index) {
+  if (lua_type(L, index) != kForeignData || !luaL_callmeta(L, index, "__tostring")) return std::nullopt;
+  // Of all foreign data, only these two types are shown as their number with such a suffix.
+  std::size_t length = 0;
+  const char* text = lua_tolstring(L, -1, &length);
+  std::string_view shown(text ? text : "", text ? length : 0);
+  std::optional<std::int64_t> value;
+  if (shown.ends_with("ULL")) {
+    shown.remove_suffix(3);
+    std::uint64_t bits = 0;
+    if (std::from_chars(shown.data(), shown.data() + shown.size(), bits).ptr == shown.data() + shown.size()) {
+      value = static_cast<std::int64_t>(bits);
+    }
+  } else if (shown.ends_with("LL")) {
+    shown.remove_suffix(2);
+    std::int64_t number = 0;
+    if (std::from_chars(shown.data(), shown.data() + shown.size(), number).ptr == shown.data() + shown.size()) {
+      value = number;
+    }
+  }
+  lua_pop(L, 1);
+  return value;
+}
+
 }  // namespace
 
 bool IsObjectOrNil(lua_State* L, int index, const Type& type) {
@@ -117,11 +147,12 @@ bool IsDestroyed(lua_State* L, int index, const Type& type) {
 }
 
 bool Value<std::int64_t>::Is(lua_State* L, int index) {
-  return lua_type(L, index) == LUA_TNUMBER || Find<Int64Object>(L, index);
+  return lua_type(L, index) == LUA_TNUMBER || Find<Int64Object>(L, index) || ForeignInteger(L, index);
 }
 
 std::int64_t Value<std::int64_t>::Check(lua_State* L, int index) {
   if (const auto* object = Find<Int64Object>(L, index)) return object->value;
+  if (const std::optional<std::int64_t> value = ForeignInteger(L, index)) return *value;
   if (!Is(L, index)) RefuseValue(L, index, "long");
   return CheckWhole(index, lua_tonumber(L, index), -0x1p63, 0x1p63 - 1024);
 }

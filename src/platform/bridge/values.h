@@ -68,7 +68,7 @@ struct Value<T> {
   static void Push(lua_State* L, T value) { lua_pushnumber(L, static_cast<double>(value)); }
 };
 
-/// A `Lib.Int64` object; a number is taken too.
+/// A `Lib.Int64` object; a number is taken too, and so is a 64-bit integer of the interpreter's own, such as 5LL.
 template <>
 struct Value<std::int64_t> {
   static bool Is(lua_State* L, int index);

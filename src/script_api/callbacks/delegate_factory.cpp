@@ -25,7 +25,7 @@ CallbackList DelegateFactory::CreateDelegate(const Bridge::CallbackKind& kind, c
                                              const Bridge::Table& self, bool withSelf) {
   if (!Engine::Service<Kinds>().dict.contains(&kind)) Fail("Delegate {} not register", kind.name);
   if (!func) return kind.doNothing();
-  return kind.adapt(Bridge::State::Get().GetAdapters().Obtain(func, self, withSelf, kind.signature));
+  return kind.adapt(Bridge::State::Get().GetAdapters().Obtain(func, self, withSelf, kind.signature), kind.name);
 }
 
 CallbackList DelegateFactory::RemoveDelegate(const CallbackList& obj, const Bridge::Function& func) {

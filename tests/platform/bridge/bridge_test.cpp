@@ -102,6 +102,8 @@ TEST_F(BridgeTest, ValuesCrossInBothDirections) {
       {"g.mood = Lib.Enum('Test.Mood', 'Cross'); return g.mood, g.mood:ToInt(), g.mood == g.mood", "Cross 1 true"},
       {"g.big = Lib.Int64.New('9007199254740993'); return g.big + 2, g.big % 10, -g.big < g.big",
        "9007199254740995 3 true"},
+      {"g.big = 9007199254740993LL; local a = g.big g.big = 18446744073709551615ULL; return a, g.big",
+       "9007199254740993 -1"},
       {"g.words = {'a', 'b'}; return g.words.Length, g.words[1], #g.words:ToTable()", "2 b 2"},
       {"g.bytes = 'a\\0b'; g.bytes = g.bytes; return g.bytes[2], #g.bytes:ToText()", "98 3"},
       {"g.list:Add('x'); g.list[0] = 'y'; return g.list.Count, g.list[0]", "1 y"},
@@ -205,7 +207,9 @@ TEST_F(BridgeTest, ACallbackOutlivesItsInterpreterHarmlessly) {
   Zarn::GameApplication::GetInstance()->Restart();
   Step();
   EXPECT_EQ(Eval("g"), "nil");
-  EXPECT_THAT(FailureOf([] { Kept().onNumber(1); }), HasSubstr("has been released"));
+  Kept().onNumber(1);
+  Kept().onNumber(2);
+  EXPECT_EQ(log.Take("A callback of closed scripts is dropped, as are its later calls: Test.Gadget.OnNumber"), 1);
 }
 
 TEST_F(BridgeTest, AScriptMayDestroyItsOwnHost) {

@@ -23,15 +23,7 @@ bool IsLetters(std::string_view text) {
 // Escapes what cannot stand in a request line. The host is left for libcurl, which knows international names.
 std::string Escape(std::string_view url, std::size_t hostStart) {
   const std::size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
-  std::string escaped(url.substr(0, hostEnd));
-  for (const std::uint8_t byte : AsBytes(url.substr(hostEnd))) {
-    if (byte <= ' ' || byte >= 127 || Contains("\"<>", std::string(1, byte))) {
-      escaped += fmt::format("%{:02X}", byte);
-    } else {
-      escaped += static_cast<char>(byte);
-    }
-  }
-  return escaped;
+  return std::string(url.substr(0, hostEnd)) + EscapedAddress(url.substr(hostEnd), "\"<>");
 }
 
 Status StatusOf(CURLcode result) {

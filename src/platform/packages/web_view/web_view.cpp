@@ -49,17 +49,6 @@ bool IsWebAddress(const std::string& url) {
   return (lower.starts_with("http://") || lower.starts_with("https://")) && url.find('\0') == std::string::npos;
 }
 
-/// Leaves alone what has a meaning in an address, and so what is encoded already.
-std::string PercentEncoded(std::string_view url) {
-  std::string encoded;
-  for (const unsigned char byte : url) {
-    const bool plain =
-        byte > ' ' && byte < 0x7f && std::string_view("\"<>\\^`{|}").find(byte) == std::string_view::npos;
-    encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-  }
-  return encoded;
-}
-
 }  // namespace
 
 STORED_TYPE(WebView);
@@ -77,7 +66,7 @@ void WebView::Load(const std::string& url) {
     m_page = Service<Shared>().GetBrowser().NewPage(
         [this](const std::string& host) { return m_trustedDomains.contains(host); });
   FitPage();
-  m_page->Load(PercentEncoded(url));
+  m_page->Load(EscapedAddress(url));
   if (Service<Shared>().logLevel <= kLoads) Log::Info("WebView: loading {}", url);
 }
 
