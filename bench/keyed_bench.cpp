@@ -48,7 +48,7 @@ class KeyedBench : public HostTest {
     const Bridge::Function run = Bridge::State::Get().GetFunction("run");
     double best[2] = {1e9, 1e9};
     // The container is made anew before each timing, so that each starts at its size.
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < 21; ++round) {
       for (int big = 0; big < 2; ++big) {
         const int size = big ? 40000 : 2500;
         const int calls = operation == "get" ? 2500 : operation == "remove" ? size / 16 : size;

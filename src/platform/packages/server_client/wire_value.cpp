@@ -54,11 +54,7 @@ void ValueBudget::Spend(std::size_t count) {
 
 Container::~Container() {
   for (const Value& value : m_values) {
-    Container* nested = Nested(value);
-    if (!nested) continue;
-    auto& holders = nested->m_holders;
-    const auto mine = std::ranges::find(holders, this, &std::pair<Container*, int>::first);
-    if (--mine->second == 0) holders.erase(mine);
+    if (Container* nested = Nested(value)) nested->m_holders.Take(this, 1);
   }
 }
 
@@ -83,53 +79,32 @@ int Container::Depth(const Container& newcomer, std::uint64_t climb) const {
   if (this == &newcomer) Fail("a wire object or array cannot contain itself");
   if (std::exchange(m_climb, climb) == climb) return m_depth;
   int deepest = 0;
-  for (const auto& [holder, places] : m_holders) deepest = std::max(deepest, holder->Depth(newcomer, climb));
+  m_holders.ForEach([&](const Container* holder, int) { deepest = std::max(deepest, holder->Depth(newcomer, climb)); });
   return m_depth = deepest + m_ownLevels;
 }
 
 void Container::Recount(int from, int to, int places) {
   if (from == to) return;
   const int before = Height();
-  const auto at = [this](int height) {
-    return std::ranges::lower_bound(m_heights, height, {}, &std::pair<int, int>::first);
-  };
-  if (from > 0) {
-    const auto counted = at(from);
-    if ((counted->second -= places) == 0) m_heights.erase(counted);
-  }
-  if (to > 0) {
-    const auto counted = at(to);
-    if (counted == m_heights.end() || counted->first != to) {
-      m_heights.insert(counted, {to, places});
-    } else {
-      counted->second += places;
-    }
-  }
+  if (from > 0) m_heights.Take(from, places);
+  if (to > 0) m_heights.Add(to, places);
   const int after = Height();
   if (after == before) return;
-  for (const auto& [holder, held] : m_holders) holder->Recount(before, after, held);
+  m_holders.ForEach([&](Container* holder, int held) { holder->Recount(before, after, held); });
 }
 
 void Container::Hold(const Value& value) {
-  Container* nested = Nested(value);
-  if (!nested) return;
-  auto& holders = nested->m_holders;
-  const auto mine = std::ranges::find(holders, this, &std::pair<Container*, int>::first);
-  if (mine == holders.end()) {
-    holders.emplace_back(this, 1);
-  } else {
-    ++mine->second;
+  if (Container* nested = Nested(value)) {
+    nested->m_holders.Add(this, 1);
+    Recount(0, nested->Height(), 1);
   }
-  Recount(0, nested->Height(), 1);
 }
 
 void Container::Release(const Value& value) {
-  Container* nested = Nested(value);
-  if (!nested) return;
-  auto& holders = nested->m_holders;
-  const auto mine = std::ranges::find(holders, this, &std::pair<Container*, int>::first);
-  if (--mine->second == 0) holders.erase(mine);
-  Recount(nested->Height(), 0, 1);
+  if (Container* nested = Nested(value)) {
+    nested->m_holders.Take(this, 1);
+    Recount(nested->Height(), 0, 1);
+  }
 }
 
 std::size_t Container::HeldBytes() const {
@@ -151,7 +126,7 @@ std::size_t Container::Weigh(std::uint64_t walk) const {
 }
 
 std::size_t Container::OwnBytes() const {
-  std::size_t bytes = m_values.capacity() * sizeof(Value) + HeldBytesOf(m_holders) + HeldBytesOf(m_heights);
+  std::size_t bytes = m_values.capacity() * sizeof(Value) + m_holders.HeldBytes() + m_heights.HeldBytes();
   for (const Value& value : m_values) bytes += Wire::OwnBytes(value);
   return bytes;
 }

@@ -9,6 +9,7 @@
 #include "platform/base/bytes.h"
 #include "platform/base/place_index.h"
 #include "platform/base/ref.h"
+#include "platform/packages/server_client/tally.h"
 
 /// The game server's client library. docs/game_server.md defines what goes over the wire.
 namespace Wire {
@@ -79,23 +80,24 @@ class Container : public Object {
   int m_ownLevels = 1;
 
  private:
-  /// The levels from the top of the deepest chain of holders down to this one.
+  /// The levels from the top of the deepest chain of holders down to this one. A failure when `newcomer` is this
+  /// one or one of its holders, however far up. A climb that reaches a holder twice asks it once.
   int Depth(const Container& newcomer, std::uint64_t climb) const;
   /// The levels from this one down to the bottom of its deepest value.
-  int Height() const { return m_ownLevels + (m_heights.empty() ? 0 : m_heights.back().first); }
+  int Height() const { return m_ownLevels + m_heights.Largest(); }
   /// `places` values move from containers of height `from` to containers of height `to`, 0 being none.
   void Recount(int from, int to, int places);
   void Hold(const Value& value);
   void Release(const Value& value);
   std::size_t Weigh(std::uint64_t walk) const;
 
-  /// Each that holds this one, with the number of its places that do.
-  std::vector<std::pair<Container*, int>> m_holders;
-  /// How many values are containers of each height, by height.
-  std::vector<std::pair<int, int>> m_heights;
-  /// The last climb of `Depth` that reached this one, and what it found.
-  mutable std::uint64_t m_climb = 0;
+  /// What the last climb of `Depth` that reached this one found, and its number.
   mutable int m_depth = 0;
+  mutable std::uint64_t m_climb = 0;
+  /// Each that holds this one, with the number of its places that do.
+  Tally<Container*> m_holders;
+  /// How many values are containers of each height.
+  Tally<int> m_heights;
   /// The last walk of `HeldBytes` that reached this one.
   mutable std::uint64_t m_walk = 0;
 };
