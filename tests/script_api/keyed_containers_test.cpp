@@ -75,6 +75,41 @@ TEST_F(KeyedContainersTest, KeysAreFoundPutAndRemovedInTheOrderThatTheContainers
   for (const auto& [script, expected] : cases) EXPECT_EQ(Eval(fmt::format("(function() {} end)()", script)), expected);
 }
 
+// Keys that come and go in every order, against a table and a list that a script keeps beside the map.
+TEST_F(KeyedContainersTest, AMapAgreesWithWhatAScriptKeepsThroughManyPutsAndRemoves) {
+  EXPECT_EQ(Eval(R"((function()
+    local main, other = Zarn.Manifest.New(), Zarn.Manifest.New()
+    local map, kept, order = other.List, {}, {}
+    local seed = 1
+    for step = 1, 20000 do
+      seed = seed * 16807 % 2147483647
+      local key = "h" .. seed % 300
+      if math.floor(seed / 300) % 3 == 0 then
+        local removed = kept[key] ~= nil
+        assert(map:Remove(key) == removed)
+        if removed then
+          kept[key] = nil
+          for i, present in ipairs(order) do if present == key then table.remove(order, i) break end end
+        end
+      else
+        if not kept[key] then order[#order + 1] = key end
+        kept[key] = step
+        map:Set(key, info(key, tostring(step)))
+      end
+      local probe = "h" .. step % 300
+      assert((map:ContainsKey(probe)) == (kept[probe] ~= nil), probe)
+    end
+    local diff = Zarn.UpdateManager.New():DifferentInfo(main, other)
+    assert(diff.Count == #order and map.Count == #order)
+    for i, key in ipairs(order) do
+      local listed = diff:Get(i - 1)
+      assert(listed.Hash == key and listed.Path == tostring(kept[key]), key)
+    end
+    return #order > 100 and #order < 300
+  end)())"),
+            "true");
+}
+
 // The binary form may repeat a key, and a received object keeps each entry.
 TEST_F(KeyedContainersTest, OfEqualKeysInAReceivedObjectTheLastCounts) {
   for (const int others : {2, 40}) {
