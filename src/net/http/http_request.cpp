@@ -17,15 +17,17 @@ void HttpRequest::AddParam(const OptionalText& key, const OptionalText& value) {
 }
 
 Ref<HttpURL> HttpRequest::GetFinalURL() {
-  const auto params = std::span(m_mapParams.Entries()).subspan(m_joinedParams);
-  if (params.empty()) return m_httpURL;
+  if (m_joinedParams == m_mapParams.Count()) return m_httpURL;
   const GrowthWatch growth(*this);
 
   std::string url = m_httpURL->m_url;
   std::string_view separator = !Contains(url, "?") ? "?" : url.ends_with('?') || url.ends_with('&') ? "" : "&";
-  for (const auto& [key, value] : params) url += fmt::format("{}{}={}", std::exchange(separator, "&"), key, value);
+  const auto& params = m_mapParams.Entries();
+  for (const auto& [key, value] : std::ranges::subrange(std::next(params.begin(), m_joinedParams), params.end())) {
+    url += fmt::format("{}{}={}", std::exchange(separator, "&"), key, value);
+  }
   m_httpURL->Parse(std::move(url));
-  m_joinedParams += params.size();
+  m_joinedParams = m_mapParams.Count();
   return m_httpURL;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/base/failure.h"
 #include "platform/base/held_bytes.h"
+#include "platform/base/place_index.h"
 #include "platform/base/ref.h"
 #include "platform/base/type_names.h"
 
@@ -32,24 +33,28 @@ class SharedList : public Object {
   std::vector<Element> items;
 };
 
-/// A map that the host and the scripts both hold. It keeps the order of insertion.
+/// A map that the host and the scripts both hold. It keeps the order of insertion, and finds, adds and removes a key
+/// in the same time however many it holds.
 template <class Key, class Mapped>
 class SharedMap : public Object {
   OBJECT(Object, (kMapName<Key, Mapped>));
 
   using Entry = std::pair<Key, Mapped>;
+  using EntryList = std::list<Entry>;
 
-  /// About what an entry adds to the map: its place in order, and its key again in the index.
+  /// About what an entry adds to the map: its node in order, and its place in the index.
   static std::size_t EntryBytes(const Key& key, const Mapped& value) {
-    return sizeof(Entry) + kIndexBytes + 2 * HeldBytesOf(key) + HeldBytesOf(value);
+    return kNodeBytes + kIndexBytes + HeldBytesOf(key) + HeldBytesOf(value);
   }
 
-  const std::vector<Entry>& Entries() const { return m_entries; }
+  /// In the order of insertion.
+  const EntryList& Entries() const { return m_entries; }
+  std::size_t Count() const { return m_entries.size(); }
 
   /// Null when the key is absent.
   const Mapped* Find(const Key& key) const {
-    const auto found = m_places.find(key);
-    return found == m_places.end() ? nullptr : &m_entries[found->second].second;
+    const Place* place = m_places.Find(key);
+    return place ? &(*place)->second : nullptr;
   }
 
   /// A failure when the key is present.
@@ -58,44 +63,51 @@ class SharedMap : public Object {
     Set(std::move(key), std::move(value));
   }
 
+  /// A key that is present keeps its place.
   void Set(Key key, Mapped value) {
-    if (const auto [place, isNew] = m_places.try_emplace(key, m_entries.size()); !isNew) {
-      Mapped& present = m_entries[place->second].second;
+    if (const Place* place = m_places.Find(key)) {
+      Mapped& present = (*place)->second;
       const std::size_t before = HeldBytesOf(present);
       present = std::move(value);
       if (const std::size_t after = HeldBytesOf(present); after > before) Grew(after - before);
-    } else {
-      Grew(EntryBytes(key, value));
-      m_entries.emplace_back(std::move(key), std::move(value));
+      return;
     }
+    const std::size_t bytes = EntryBytes(key, value);
+    m_entries.emplace_back(std::move(key), std::move(value));
+    m_places.Add(std::prev(m_entries.end()));
+    Grew(bytes);
   }
 
   bool Remove(const Key& key) {
-    const auto removed = m_places.extract(key);
-    if (!removed) return false;
-    m_entries.erase(m_entries.begin() + removed.mapped());
-    for (auto& [other, place] : m_places) place -= place > removed.mapped();
-    return true;
+    const std::optional<Place> removed = m_places.Remove(key);
+    if (removed) m_entries.erase(*removed);
+    return removed.has_value();
   }
 
   void Clear() {
     m_entries.clear();
-    m_places.clear();
+    m_places.Clear();
   }
 
   std::size_t HeldBytes() const override {
-    std::size_t bytes = m_entries.capacity() * sizeof(Entry) + m_places.bucket_count() * sizeof(void*);
-    for (const auto& [key, value] : m_entries) bytes += EntryBytes(key, value) - sizeof(Entry);
+    std::size_t bytes = m_places.HeldBytes();
+    for (const auto& [key, value] : m_entries) bytes += kNodeBytes + HeldBytesOf(key) + HeldBytesOf(value);
     return bytes;
   }
   bool EndsQuietly() const override { return kPlainElement<Key> && kPlainElement<Mapped>; }
 
  private:
-  /// A node of the index.
-  static constexpr std::size_t kIndexBytes = sizeof(std::pair<const Key, std::size_t>) + 2 * sizeof(void*);
+  using Place = typename EntryList::iterator;
+  struct KeyOf {
+    const Key& operator()(Place place) const { return place->first; }
+  };
+  using Index = PlaceIndex<Place, KeyOf>;
+  /// A node of the list, with the allocator's word.
+  static constexpr std::size_t kNodeBytes = sizeof(Entry) + 3 * sizeof(void*);
+  static constexpr std::size_t kIndexBytes = Index::kKeyBytes;
 
-  std::vector<Entry> m_entries;
-  std::unordered_map<Key, std::size_t> m_places;
+  EntryList m_entries;
+  Index m_places;
 };
 
 using StringList = SharedList<std::string>;

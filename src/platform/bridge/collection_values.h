@@ -103,7 +103,8 @@ struct BoundOnDemand<SharedList<Element>> {
 template <class Key, class Mapped>
 Table ToTable(const SharedMap<Key, Mapped>& map) {
   const Table table = Table::Create();
-  for (const auto& [key, value] : std::vector(map.Entries())) table.Set(key, value);
+  const auto& entries = map.Entries();
+  for (const auto& [key, value] : std::vector(entries.begin(), entries.end())) table.Set(key, value);
   return table;
 }
 
@@ -115,7 +116,7 @@ struct BoundOnDemand<SharedMap<Key, Mapped>> {
     return value ? std::optional(*value) : std::nullopt;
   }
   static bool ContainsKey(T& self, Key key) { return self.Find(key) != nullptr; }
-  static std::size_t Count(T& self) { return self.Entries().size(); }
+  static std::size_t Count(T& self) { return self.Count(); }
 
   static void Bind(State& state) {
     BindInstance<T>(state, [](ClassBinding<T>& binding) {

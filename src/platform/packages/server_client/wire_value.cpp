@@ -1,5 +1,7 @@
 #include "platform/packages/server_client/wire_value.h"
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/base/failure.h"
@@ -50,15 +52,58 @@ void ValueBudget::Spend(std::size_t count) {
   m_left -= count;
 }
 
+Container::~Container() {
+  for (const Value& value : m_values) {
+    if (Container* nested = Nested(value)) nested->m_holders.Take(this, 1);
+  }
+}
+
 void Container::Admit(Value& value) {
   if (const auto* text = std::get_if<std::string>(&value)) {
     CheckString(*text, "string");
   } else if (const auto* texts = std::get_if<std::vector<std::string>>(&value)) {
     for (const std::string& element : *texts) CheckString(element, "string");
   } else if (Container* nested = Nested(value)) {
-    nested->Lower(m_level + 1, *this);
+    // Each climb has a number of its own, so that no container has to be unmarked afterwards.
+    static std::atomic<std::uint64_t> climbs = 0;
+    if (Depth(*nested, ++climbs) + nested->Height() > kMaxDepth) {
+      Fail("a message is nested more than {} levels deep", kMaxDepth);
+    }
   } else if (std::holds_alternative<Ref<WireObject>>(value) || std::holds_alternative<Ref<WireArray>>(value)) {
     value = {};
+  }
+}
+
+// A holder that several paths reach is climbed once: a climb by paths would double with each level.
+int Container::Depth(const Container& newcomer, std::uint64_t climb) const {
+  if (this == &newcomer) Fail("a wire object or array cannot contain itself");
+  if (std::exchange(m_climb, climb) == climb) return m_depth;
+  int deepest = 0;
+  m_holders.ForEach([&](const Container* holder, int) { deepest = std::max(deepest, holder->Depth(newcomer, climb)); });
+  return m_depth = deepest + m_ownLevels;
+}
+
+void Container::Recount(int from, int to, int places) {
+  if (from == to) return;
+  const int before = Height();
+  if (from > 0) m_heights.Take(from, places);
+  if (to > 0) m_heights.Add(to, places);
+  const int after = Height();
+  if (after == before) return;
+  m_holders.ForEach([&](Container* holder, int held) { holder->Recount(before, after, held); });
+}
+
+void Container::Hold(const Value& value) {
+  if (Container* nested = Nested(value)) {
+    nested->m_holders.Add(this, 1);
+    Recount(0, nested->Height(), 1);
+  }
+}
+
+void Container::Release(const Value& value) {
+  if (Container* nested = Nested(value)) {
+    nested->m_holders.Take(this, 1);
+    Recount(nested->Height(), 0, 1);
   }
 }
 
@@ -81,14 +126,16 @@ std::size_t Container::Weigh(std::uint64_t walk) const {
 }
 
 std::size_t Container::OwnBytes() const {
-  std::size_t bytes = m_values.capacity() * sizeof(Value);
+  std::size_t bytes = m_values.capacity() * sizeof(Value) + m_holders.HeldBytes() + m_heights.HeldBytes();
   for (const Value& value : m_values) bytes += Wire::OwnBytes(value);
   return bytes;
 }
 
 void Container::Place(Value& place, Value value) {
   const std::size_t before = Wire::OwnBytes(place);
-  place = std::move(value);
+  Hold(value);
+  const Value replaced = std::exchange(place, std::move(value));
+  Release(replaced);
   const std::size_t after = Wire::OwnBytes(place);
   if (after > before) Grew(after - before);
 }
@@ -97,26 +144,21 @@ void Container::PlaceLast(Value value) {
   const std::size_t room = m_values.capacity();
   const std::size_t bytes = Wire::OwnBytes(value);
   m_values.push_back(std::move(value));
+  Hold(m_values.back());
   Grew((m_values.capacity() - room) * sizeof(Value) + bytes);
-}
-
-void Container::Lower(int level, const Container& holder) {
-  if (this == &holder) Fail("a wire object or array cannot contain itself");
-  if (level <= m_level) return;
-  if (level > kMaxDepth) Fail("a message is nested more than {} levels deep", kMaxDepth);
-  for (const Value& value : m_values) {
-    if (Container* nested = Nested(value)) nested->Lower(level + 1, holder);
-  }
-  m_level = level;
 }
 
 Ref<WireObject> WireObject::NewEnvelope() {
   const auto envelope = New<WireObject>();
-  envelope->m_level = 0;
+  envelope->m_ownLevels = 0;
   return envelope;
 }
 
 const Value* WireObject::Find(std::string_view key) const {
+  if (m_index) {
+    const std::uint32_t* place = m_index->Find(key);
+    return place ? &m_values[*place] : nullptr;
+  }
   for (std::size_t i = m_keys.size(); i-- > 0;) {
     if (m_keys[i] == key) return &m_values[i];
   }
@@ -134,12 +176,21 @@ void WireObject::Append(std::string_view key, Value value) {
   CheckString(key, "key");
   Admit(value);
   const std::size_t room = m_keys.capacity();
+  const std::size_t indexed = IndexBytes();
   m_keys.emplace_back(key);
-  Grew((m_keys.capacity() - room) * sizeof(std::string) + HeldBytesOf(m_keys.back()));
+  if (!m_index && m_keys.size() >= kIndexedFrom) {
+    m_index = std::make_unique<Index>(KeyAt{&m_keys});
+    for (std::uint32_t place = 0; place + 1 < m_keys.size(); ++place) m_index->Set(place);
+  }
+  // Of equal keys the last counts.
+  if (m_index) m_index->Set(static_cast<std::uint32_t>(m_keys.size() - 1));
+  Grew((m_keys.capacity() - room) * sizeof(std::string) + HeldBytesOf(m_keys.back()) + IndexBytes() - indexed);
   PlaceLast(std::move(value));
 }
 
-std::size_t WireObject::OwnBytes() const { return Container::OwnBytes() + HeldBytesOf(m_keys); }
+std::size_t WireObject::IndexBytes() const { return m_index ? sizeof(Index) + m_index->HeldBytes() : 0; }
+
+std::size_t WireObject::OwnBytes() const { return Container::OwnBytes() + HeldBytesOf(m_keys) + IndexBytes(); }
 
 void WireObject::Reserve(std::size_t count) {
   m_keys.reserve(count);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/base/bytes.h"
+#include "platform/base/place_index.h"
 #include "platform/base/ref.h"
+#include "platform/packages/server_client/tally.h"
 
 /// The game server's client library. docs/game_server.md defines what goes over the wire.
 namespace Wire {
@@ -44,9 +47,13 @@ class ValueBudget {
 };
 
 /// What objects and arrays share. They refuse a value that would make one contain itself or nest beyond `kMaxDepth`,
-/// so whoever walks them may recurse.
+/// so whoever walks them may recurse. The nesting is judged by what they hold now: each knows its holders and how
+/// many levels it holds below it, so that a container taken out of a deep place, or a put that was refused, leaves no
+/// trace on it.
 class Container : public Object {
   OBJECT(Object, "Wire.Container");
+
+  ~Container() override;
 
   const std::vector<Value>& Values() const { return m_values; }
   int Size() const { return static_cast<int>(m_values.size()); }
@@ -69,13 +76,28 @@ class Container : public Object {
   void PlaceLast(Value value);
 
   std::vector<Value> m_values;
-  /// Never less than the depth at which this stands in any container, and always more than its holders' levels.
-  int m_level = 1;
+  /// The levels that this one counts for itself.
+  int m_ownLevels = 1;
 
  private:
-  void Lower(int level, const Container& holder);
+  /// The levels from the top of the deepest chain of holders down to this one. A failure when `newcomer` is this
+  /// one or one of its holders, however far up. A climb that reaches a holder twice asks it once.
+  int Depth(const Container& newcomer, std::uint64_t climb) const;
+  /// The levels from this one down to the bottom of its deepest value.
+  int Height() const { return m_ownLevels + m_heights.Largest(); }
+  /// `places` values move from containers of height `from` to containers of height `to`, 0 being none.
+  void Recount(int from, int to, int places);
+  void Hold(const Value& value);
+  void Release(const Value& value);
   std::size_t Weigh(std::uint64_t walk) const;
 
+  /// What the last climb of `Depth` that reached this one found, and its number.
+  mutable int m_depth = 0;
+  mutable std::uint64_t m_climb = 0;
+  /// Each that holds this one, with the number of its places that do.
+  Tally<Container*> m_holders;
+  /// How many values are containers of each height.
+  Tally<int> m_heights;
   /// The last walk of `HeldBytes` that reached this one.
   mutable std::uint64_t m_walk = 0;
 };
@@ -90,7 +112,7 @@ class WireObject : public Container {
   /// They go with `Values()`, one for one.
   const std::vector<std::string>& Keys() const { return m_keys; }
 
-  /// Null when the key is absent.
+  /// Null when the key is absent. Of equal keys the last counts.
   const Value* Find(std::string_view key) const;
   /// Null also when the value is of another type.
   template <class T>
@@ -116,7 +138,20 @@ class WireObject : public Container {
   std::size_t OwnBytes() const override;
 
  private:
+  /// An object of fewer keys is searched, which is quicker than an index and costs no memory.
+  static constexpr std::size_t kIndexedFrom = 16;
+
+  std::size_t IndexBytes() const;
+
+  struct KeyAt {
+    const std::string& operator()(std::uint32_t place) const { return (*keys)[place]; }
+    const std::vector<std::string>* keys;
+  };
+  using Index = PlaceIndex<std::uint32_t, KeyAt>;
+
   std::vector<std::string> m_keys;
+  /// Where the last of each key stands, once there are enough to be worth it.
+  std::unique_ptr<Index> m_index;
 };
 
 /// Values of any types, in order.
