@@ -4,6 +4,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +47,15 @@ long ProcessMeasures::PeakResidentKiB() {
 }
 
 void ProcessMeasures::ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::size_t ProcessMeasures::AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
 
 std::string ProcessMeasures::Describe() const {
   return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects, {} objects", residentKiB, threads,

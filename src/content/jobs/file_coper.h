@@ -31,6 +31,9 @@ class FileCoper : public ReportingJob {
   void SyncHandleFile();
   void Operate(const FileCoperEvent& event);
 
+  /// Its paths and what it ignores.
+  std::size_t HeldBytes() const override;
+
   OnFileCoperProgress OnHandleFileProgressCallback;
   OnFileCoperFinish OnHandleFileFinishCallback;
   /// Set by `Open` only.

@@ -112,12 +112,22 @@ void UpdateManager::CheckBackup() {
   FileUtils::Instance().Rename(FullUpdateBackupPath(), FullUpdatePath());
 }
 
+std::size_t UpdateManager::HeldBytes() const {
+  std::size_t bytes = 0;
+  for (const Manifest* manifest : {FromBundle.Get(), FromWritable.Get(), Final.Get()}) {
+    if (manifest && manifest != Final.Get()) bytes += sizeof(Manifest) + UnseenBytes(manifest);
+  }
+  return Final ? bytes + sizeof(Manifest) + UnseenBytes(Final.Get()) : bytes;
+}
+
 void UpdateManager::ParseFromBundle() {
+  const GrowthWatch growth(*this);
   if (!FromBundle) FromBundle = New<Manifest>();
   FromBundle->Parse(InPackage(Names().ManifestName));
 }
 
 void UpdateManager::ParseFromWritable() {
+  const GrowthWatch growth(*this);
   if (!FromWritable) FromWritable = New<Manifest>();
   const bool sound = ReadDownloaded([&] { FromWritable->Parse(PathFromUpdate(Names().ManifestName)); });
   if (!sound) FromWritable = New<Manifest>();

@@ -63,6 +63,9 @@ class UpdateManager : public Object {
   std::string PathFromZipUpdate(const std::string& subPath) const;
   std::string PathFromTemp(const std::string& subPath) const;
 
+  /// Its manifests, as far as no script holds them.
+  std::size_t HeldBytes() const override;
+
   /// The package's manifest, the update's, and the one that won.
   Ref<Manifest> FromBundle;
   Ref<Manifest> FromWritable;

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/base/object.h"
+#include "platform/base/collections.h"
 
 namespace Bridge {
 
@@ -14,8 +14,8 @@ class Array : public Object {
 
   explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
 
-  std::size_t HeldBytes() const override { return items.size() * sizeof(Element); }
-  bool EndsQuietly() const override { return std::is_arithmetic_v<Element>; }
+  std::size_t HeldBytes() const override { return HeldBytesOf(items); }
+  bool EndsQuietly() const override { return kPlainElement<Element>; }
 
   std::vector<Element> items;
 };
