@@ -33,6 +33,8 @@ class FileCoper : public ReportingJob {
 
   /// Its paths and what it ignores.
   std::size_t HeldBytes() const override;
+  /// Unless it holds a script's callback. While it runs, its work holds it.
+  bool EndsQuietly() const override { return !OnHandleFileProgressCallback && !OnHandleFileFinishCallback; }
 
   OnFileCoperProgress OnHandleFileProgressCallback;
   OnFileCoperFinish OnHandleFileFinishCallback;

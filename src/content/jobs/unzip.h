@@ -40,6 +40,8 @@ class Unzip : public ReportingJob {
 
   /// Its paths, what it ignores and its open archive.
   std::size_t HeldBytes() const override;
+  /// Unless it holds a script's callback. While it runs, its work holds it.
+  bool EndsQuietly() const override { return !m_onUnzipProgress && !m_onUnzipFinish; }
 
   void BeginUnzip();
   /// Advances to the next entry, and tells whether there is one.
