@@ -20,26 +20,27 @@ namespace {
 struct Row {
   const char* name;
   /// Statements that make `o`, which may load it at birth. What they and each fill allocate is measured.
-  const char* make = nullptr;
+  std::string make;
   /// Each fills an `o` that `make` made anew.
-  std::vector<const char*> fills;
+  std::vector<std::string> fills;
   /// Run first, unmeasured: what `make` takes from.
-  const char* given = "";
+  std::string given;
   /// Else, why what it holds is no matter for the collector.
   const char* reason = nullptr;
 };
 
-// The reasons that a test can check.
-constexpr const char* kInScene = "the scene holds it until it is destroyed; dropping its proxy frees nothing";
-constexpr const char* kNoObjects = "a module of static members and constants: scripts get no object of it";
-
+/// Less is what the bridge's own work costs, and tells nothing.
 constexpr long kMeasurable = 64 << 10;
 
-constexpr const char* kFixed = "holds a fixed amount whatever its input";
+// The reasons of classes that scripts cannot make, as the test checks.
+constexpr const char* kBase = "a base: its objects are of the classes that derive from it";
 constexpr const char* kService = "one for the whole program, which the program holds";
-constexpr const char* kRunning = "what it takes while it runs, the engine holds and gives back at its end";
-constexpr const char* kPart = "a part of a map or a skeleton, which holds it and weighs it";
 constexpr const char* kFromBundle = "the bundle that it comes from holds it until that is given back";
+const std::set<std::string_view> kNotMade = {kBase, kService, kFromBundle};
+
+constexpr const char* kFixed = "holds a fixed amount whatever its input";
+constexpr const char* kBridge = "a bridge to a native service: it holds its callbacks and a few settings";
+constexpr const char* kRunning = "what it takes while it runs, the engine holds and gives back at its end";
 
 /// The inputs, each of about 1 MiB of what it makes.
 class ClassWeightsTest : public HostTest {
@@ -96,13 +97,12 @@ class ClassWeightsTest : public HostTest {
     long told;
   };
 
-  Weight Measure(const Row& row, const char* fill) {
+  Weight Measure(const Row& row, const std::string& fill) {
     Lua(row.given);
     Lua("collectgarbage() collectgarbage()");
     const long allocated = static_cast<long>(ProcessMeasures::AllocatedBytes());
     const long told = static_cast<long>(Bridge::Proxies::ToldBytes());
-    Lua(row.make);
-    if (fill) Lua(fill);
+    Lua(row.make + " " + fill);
     const Weight weight{static_cast<long>(ProcessMeasures::AllocatedBytes()) - allocated,
                         static_cast<long>(Bridge::Proxies::ToldBytes()) - told};
     Lua("o = nil collectgarbage() collectgarbage()");
@@ -187,25 +187,21 @@ const std::vector<Row>& Rows() {
           "Zarn.ToggleBind", "Zarn.ImageBind", "Zarn.SliderBind", "Zarn.InputFieldBind", "Zarn.ScrollbarBind",
           "Zarn.SceneObjectBind", "Zarn.VorelScrollerBind", "Zarn.VorelScrollerCellViewBind", "Zarn.LuaGridCellBind",
           "Zarn.LuaViewBind"}) {
-      static std::vector<std::string> makes;
-      makes.push_back(fmt::format("o = {}.New()", record));
-      table.push_back({.name = record, .make = makes.back().c_str(), .fills = {"o.name = megabyte"}});
+      table.push_back({.name = record, .make = fmt::format("o = {}.New()", record), .fills = {"o.name = megabyte"}});
     }
     for (const char* event : {"Engine.Events.Event", "Engine.Events.Event_bool", "Engine.Events.Event_float",
                               "Engine.Events.Event_string", "Engine.Events.Event_Vector2"}) {
-      static std::vector<std::string> makes;
-      makes.push_back(fmt::format("o = {}.New()", event));
       table.push_back({.name = event,
-                       .make = makes.back().c_str(),
+                       .make = fmt::format("o = {}.New()", event),
                        .fills = {"local f = function() end for k = 1, 4096 do o:AddListener(f) end"}});
     }
     const std::pair<const char*, std::vector<const char*>> reasons[] = {
+        {kBase, {"Lib.Object", "Engine.Object", "Wire.Container"}},
         {kFixed,
-         {"Lib.Object",
-          "Lib.Type",
+         {"Lib.Type",
           "Lib.EnumValue",
           "Lib.Int64",
-          "Engine.Object",
+          "Lib.Callback",
           "Zarn.RunloopObserver",
           "Zarn.UnzipEvent",
           "Zarn.Md5",
@@ -217,48 +213,36 @@ const std::vector<Row>& Rows() {
           "Zarn.DeviceUtil",
           "Zarn.FileDeleter",
           "Zarn.CacheImage",
+          "Zarn.HttpDownloadTask",
           "Engine.Events.PointerEvent",
           "Engine.Scenes.SceneLoad",
+          "Tamrel.Tile",
+          "Tamrel.ObjectSequence",
           "Tamrel.ObjectEnumerator",
           "Skeleton.Event",
-          "Wire.Container",
           "Zarn.LuaVorelScrollerDelegate",
           "Zarn.LuaGridScrollerDelegate",
           "Zarn.LuaUILongTouchDelegate",
-          "Lib.Callback",
-          "Zarn.HttpDownloadTask",
-          "Tamrel.Tile",
-          "Tamrel.ObjectSequence"}},
-        {kRunning, {"Tween.Motion", "Tween.Change", "Tween.Sequence", "Engine.Routine", "Zarn.HttpDataTask"}},
-        {kPart,
-         {"Tamrel.Layer", "Tamrel.TileLayer", "Skeleton.Animation", "Skeleton.TrackEntry", "Skeleton.AnimationState"}},
-        {"an open database lives until it is closed, whether or not a script holds it", {"Zarn.SQLite"}},
-        {"what the server sends goes into records, which weigh it; the connection lives until it is ended",
-         {"Zarn.RPCClient"}},
-        {kService,
-         {"Lib.Schema",
           "I18nSetting",
-          "LogSys",
-          "FileLogger",
-          "Zarn.SDKCenter",
-          "Zarn.Account",
-          "Zarn.GameAnalytics",
-          "Zarn.Share",
-          "Zarn.LocalPush",
-          "Zarn.RemotePush",
-          "Zarn.Admob",
-          "Zarn.Lang",
-          "Zarn.Core",
-          "Zarn.FileUtils",
-          "Zarn.SlashManager",
-          "Zarn.NativeBridge",
-          "Zarn.BugReport",
-          "Zarn.WordFilter",
-          "Zarn.PermissionManager",
+          "FileLogger"}},
+        {kBridge,
+         {"Zarn.Account", "Zarn.GameAnalytics", "Zarn.Share", "Zarn.LocalPush", "Zarn.RemotePush", "Zarn.Admob",
+          "Zarn.Core", "Zarn.SlashManager", "Zarn.NativeBridge", "Zarn.BugReport", "Zarn.PermissionManager"}},
+        {kService,
+         {"Lib.Schema", "LogSys", "Zarn.SDKCenter", "Zarn.Lang", "Zarn.FileUtils", "Zarn.WordFilter",
           "Tamrel.TilePool"}},
         {kFromBundle,
          {"Engine.TextAsset", "Engine.Shader", "Engine.Font", "Engine.AudioClip", "Engine.StateMachine", "Engine.Mesh",
           "Engine.Video.VideoClip", "Skeleton.SkeletonData"}},
+        {kRunning, {"Tween.Motion", "Tween.Change", "Tween.Sequence", "Engine.Routine", "Zarn.HttpDataTask"}},
+        {"a part of a skeleton, which holds it",
+         {"Skeleton.Animation", "Skeleton.TrackEntry", "Skeleton.AnimationState"}},
+        {"a layer of a map, which holds and weighs it; a script can make one only from the root of a map, which has no "
+         "cells, and that fails",
+         {"Tamrel.Layer", "Tamrel.TileLayer"}},
+        {"an open database lives until it is closed, whether or not a script holds it", {"Zarn.SQLite"}},
+        {"what the server sends goes into records, which weigh it; the connection lives until it is ended",
+         {"Zarn.RPCClient"}},
     };
     for (const auto& [reason, names] : reasons) {
       for (const char* name : names) table.push_back({.name = name, .reason = reason});
@@ -273,29 +257,31 @@ TEST_F(ClassWeightsTest, EveryClassThatHoldsWhatItIsGivenTellsTheCollector) {
   const auto& classes = Bridge::State::Get().GetClasses();
   std::set<std::string> named;
   for (const Row& row : Rows()) named.insert(row.name);
+  const auto isMade = [&](std::string_view name) { return Eval(fmt::format("{}.New", name)) != "nil"; };
   for (const ScriptClass* described : classes.Registered()) {
     if (named.contains(described->name)) continue;
-    // Two kinds of reasons follow from what the registry knows of a class.
+    // The scene holds what derives from its classes, and modules of static members have no objects.
     if (IsSceneClass(*described)) continue;
-    if (!described->type && Eval(fmt::format("{}.New", described->name)) == "nil") continue;
+    if (!described->type && !isMade(described->name)) continue;
     ADD_FAILURE() << described->name << " has no row";
   }
-  for (const std::string& name : named) {
-    if (!classes.Knows(name)) ADD_FAILURE() << name << " has a row, but no class in the tree of modules";
+  for (const Row& row : Rows()) {
+    if (!classes.Knows(row.name)) ADD_FAILURE() << row.name << " has a row, but no class in the tree of modules";
+    if (row.reason && kNotMade.contains(row.reason) && isMade(row.name)) {
+      ADD_FAILURE() << row.name << " is said to be \"" << row.reason << "\", but scripts can make one";
+    }
   }
 
   for (const Row& row : Rows()) {
-    if (!row.make) continue;
-    std::vector<const char*> fills = row.fills;
-    fills.insert(fills.begin(), nullptr);
-    for (const char* fill : fills) {
+    if (row.make.empty()) continue;
+    std::vector<std::string> fills = row.fills;
+    fills.insert(fills.begin(), "");
+    for (const std::string& fill : fills) {
       const Weight weight = Measure(row, fill);
-      const std::string what = fmt::format("{}: {}{}{}", row.name, row.make, fill ? " " : "", fill ? fill : "");
-      fmt::print("{:<120} allocated {:>9} told {:>9}\n", what.substr(0, 120), weight.allocated, weight.told);
-      // A few kilobytes more or less are what the bridge's own work costs.
+      const std::string what = fmt::format("{}: {} {}", row.name, row.make, fill);
       if (weight.allocated >= kMeasurable) {
-        EXPECT_GE(2 * weight.told, weight.allocated) << what;
-      } else if (fill) {
+        EXPECT_GE(2 * weight.told, weight.allocated) << what << ": the collector heard of less than half";
+      } else if (!fill.empty()) {
         ADD_FAILURE() << what << ": too little to tell";
       }
     }
