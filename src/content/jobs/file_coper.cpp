@@ -43,8 +43,7 @@ bool FileCoper::Open() {
 }
 
 void FileCoper::AddIgnoreEntry(std::string_view fileName) {
-  const GrowthWatch growth(*this);
-  m_ignoreFile.push_back(ReplaceAll(fileName, "\\", "/"));
+  Grew(AppendWeighed(m_ignoreFile, ReplaceAll(fileName, "\\", "/")));
 }
 
 std::size_t FileCoper::HeldBytes() const {

@@ -57,8 +57,7 @@ const ZipReader& Unzip::Archive() const {
 }
 
 void Unzip::AddIgnoreEntry(std::string_view fileName) {
-  const GrowthWatch growth(*this);
-  m_ignoreFile.push_back(ReplaceAll(fileName, "\\", "/"));
+  Grew(AppendWeighed(m_ignoreFile, ReplaceAll(fileName, "\\", "/")));
 }
 
 std::size_t Unzip::HeldBytes() const {

@@ -26,6 +26,7 @@ class ZipReader::Archive {
       zip_stat_t status;
       if (zip_stat_index(handle, index, 0, &status) != 0 || !status.name) FailToOpen(zip_strerror(handle));
       entries.push_back({status.name, status.size, index});
+      m_nameBytes += entries.back().name.size();
     }
     for (const ZipEntry& entry : entries) byName.emplace(entry.name, &entry);
   }
@@ -48,16 +49,14 @@ class ZipReader::Archive {
     constexpr std::size_t kLibraryBytesPerEntry = 256;
     // A node of the index by name, and its place in the buckets.
     constexpr std::size_t kIndexBytesPerEntry = 3 * sizeof(void*) + sizeof(std::pair<std::string_view, void*>);
-    std::size_t names = 0;
-    for (const ZipEntry& entry : entries) names += entry.name.size();
     std::size_t handles = 0;
     {
       const std::scoped_lock lock(m_lock);
       handles = std::max<std::size_t>(m_idle.size(), 1);
     }
-    const std::size_t library = handles * (entries.size() * kLibraryBytesPerEntry + names);
-    const std::size_t directory = entries.capacity() * sizeof(ZipEntry) + entries.size() * kIndexBytesPerEntry + names +
-                                  byName.bucket_count() * sizeof(void*);
+    const std::size_t library = handles * (entries.size() * kLibraryBytesPerEntry + m_nameBytes);
+    const std::size_t directory = entries.capacity() * sizeof(ZipEntry) + entries.size() * kIndexBytesPerEntry +
+                                  m_nameBytes + byName.bucket_count() * sizeof(void*);
     return (m_copied ? m_content.size() : 0) + directory + library;
   }
 
@@ -85,6 +84,7 @@ class ZipReader::Archive {
   std::shared_ptr<const void> m_owner;
   ByteView m_content;
   bool m_copied;
+  std::size_t m_nameBytes = 0;
   std::mutex m_lock;
   std::vector<std::unique_ptr<zip, void (*)(zip*)>> m_idle;
 };
