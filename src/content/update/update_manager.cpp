@@ -113,11 +113,13 @@ void UpdateManager::CheckBackup() {
 }
 
 std::size_t UpdateManager::HeldBytes() const {
-  std::size_t bytes = 0;
-  for (const Manifest* manifest : {FromBundle.Get(), FromWritable.Get(), Final.Get()}) {
-    if (manifest && manifest != Final.Get()) bytes += sizeof(Manifest) + UnseenBytes(manifest);
-  }
-  return Final ? bytes + sizeof(Manifest) + UnseenBytes(Final.Get()) : bytes;
+  const auto weight = [](const Ref<Manifest>& manifest) {
+    return manifest ? sizeof(Manifest) + UnseenBytes(manifest.Get()) : 0;
+  };
+  // The one that won is one of the other two.
+  const bool finalIsOther = Final != FromBundle && Final != FromWritable;
+  return weight(FromBundle) + (FromWritable != FromBundle ? weight(FromWritable) : 0) +
+         (finalIsOther ? weight(Final) : 0);
 }
 
 void UpdateManager::ParseFromBundle() {
