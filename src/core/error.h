@@ -13,6 +13,8 @@ class Error : public Object {
   Error(int domain, int code, int nativeCode, OptionalText description)
       : m_domain(domain), m_code(code), m_nativeCode(nativeCode), m_description(std::move(description)) {}
 
+  bool EndsQuietly() const override { return true; }
+
   /// An `ErrorDomain`, or 0 where the producer names none.
   int m_domain = 0;
   /// An `ErrorCode`, an HTTP status or a native service's code. It has a meaning only together with the domain.

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "platform/base/http/exchange.h"
 #include "platform/base/text.h"
 #include "rig/host_test.h"
 #include "rig/web_servers.h"
@@ -123,3 +126,14 @@ TEST_F(HttpDataTaskTest, StalledTransfersHoldUpNeitherOthersNorTheQuit) {
 }
 
 }  // namespace
+
+TEST_F(HttpDataTaskTest, KeepsABodyWholeUpToItsBoundAndNothingOfOneBeyond) {
+  std::string content;
+  for (int line = 0; content.size() < (7 << 19); ++line) content += fmt::format("line {}\n", line);
+  folder.Write("web/whole.txt", content);
+  folder.Write("web/endless.txt", "");
+  std::filesystem::resize_file(folder / "web/endless.txt", Http::BufferedExchange::kMaxBody + 1);
+  const Nginx nginx(folder / "web");
+  EXPECT_EQ(Fetch(nginx.Url("/whole.txt")), content);
+  EXPECT_EQ(Fetch(nginx.Url("/endless.txt")), "nil 0 -1 0");
+}

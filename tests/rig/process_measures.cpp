@@ -10,6 +10,11 @@
 #include "platform/base/object.h"
 #include "platform/engine/render/gpu_object.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' allocator, which stands in for the C library's, answers this.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 int CountEntries(const char* folder) {
@@ -43,6 +48,15 @@ long ProcessMeasures::PeakResidentKiB() {
 }
 
 void ProcessMeasures::ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::size_t ProcessMeasures::AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
 
 std::string ProcessMeasures::Describe() const {
   return fmt::format("{} KiB resident, {} threads, {} descriptors, {} GPU objects, {} objects", residentKiB, threads,

@@ -10,6 +10,8 @@ struct ProcessMeasures {
   /// The most memory that was resident at once since the process began, or since `ForgetPeak`.
   static long PeakResidentKiB();
   static void ForgetPeak();
+  /// What the allocator has handed out and not yet been given back, from every thread; under a sanitizer, its own.
+  static std::size_t AllocatedBytes();
 
   /// Under a sanitizer, freed memory is held back for a while, so then the resident size tells nothing of leaks.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

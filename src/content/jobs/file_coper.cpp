@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/jobs/file_tree.h"
+#include "platform/base/held_bytes.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -42,7 +43,13 @@ bool FileCoper::Open() {
   return !m_error;
 }
 
-void FileCoper::AddIgnoreEntry(std::string_view fileName) { m_ignoreFile.push_back(ReplaceAll(fileName, "\\", "/")); }
+void FileCoper::AddIgnoreEntry(std::string_view fileName) {
+  Grew(AppendWeighed(m_ignoreFile, ReplaceAll(fileName, "\\", "/")));
+}
+
+std::size_t FileCoper::HeldBytes() const {
+  return HeldBytesOf(m_fileRawPath) + HeldBytesOf(m_destPath) + HeldBytesOf(m_ignoreFile);
+}
 
 void FileCoper::AsynHandleFile() {
   RunInBackground(0, [this, run = Run{m_ignoreFile, CleanDest, true}](std::stop_token stop) { Copy(run, stop); });

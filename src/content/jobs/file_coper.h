@@ -31,6 +31,11 @@ class FileCoper : public ReportingJob {
   void SyncHandleFile();
   void Operate(const FileCoperEvent& event);
 
+  /// Its paths and what it ignores.
+  std::size_t HeldBytes() const override;
+  /// Unless it holds a script's callback. While it runs, its work holds it.
+  bool EndsQuietly() const override { return !OnHandleFileProgressCallback && !OnHandleFileFinishCallback; }
+
   OnFileCoperProgress OnHandleFileProgressCallback;
   OnFileCoperFinish OnHandleFileFinishCallback;
   /// Set by `Open` only.

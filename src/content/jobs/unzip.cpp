@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/jobs/file_tree.h"
+#include "platform/base/held_bytes.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/engine/scene/service.h"
@@ -39,11 +40,13 @@ bool Unzip::Attempt(const std::function<void()>& work) {
 
 bool Unzip::Open() {
   Close();
+  const GrowthWatch growth(*this);
   return Attempt([&] { m_zipFile = ZipReader::FromFile(Paths::Itself(m_srcZipPath)); });
 }
 
 bool Unzip::OpenWithStream(Bytes stream) {
   Close();
+  const GrowthWatch growth(*this);
   return Attempt([&] { m_zipFile = ZipReader::FromMemory(std::move(stream), m_srcZipPath); });
 }
 
@@ -57,7 +60,14 @@ const ZipReader& Unzip::Archive() const {
   return *m_zipFile;
 }
 
-void Unzip::AddIgnoreEntry(std::string_view fileName) { m_ignoreFile.push_back(ReplaceAll(fileName, "\\", "/")); }
+void Unzip::AddIgnoreEntry(std::string_view fileName) {
+  Grew(AppendWeighed(m_ignoreFile, ReplaceAll(fileName, "\\", "/")));
+}
+
+std::size_t Unzip::HeldBytes() const {
+  const std::size_t bytes = HeldBytesOf(m_srcZipPath) + HeldBytesOf(m_destPath) + HeldBytesOf(m_ignoreFile);
+  return m_zipFile ? bytes + m_zipFile->HeldBytes() : bytes;
+}
 
 void Unzip::AsynUnzip() {
   RunInBackground(ErrorDomain::Unzip, [this, archive = m_zipFile, ignored = m_ignoreFile](std::stop_token stop) {

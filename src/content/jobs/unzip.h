@@ -39,6 +39,11 @@ class Unzip : public ReportingJob {
   /// Raises the event's callback. The archive is closed before the finish callback, if there is one.
   void Operate(const UnzipEvent& event);
 
+  /// Its paths, what it ignores and its open archive.
+  std::size_t HeldBytes() const override;
+  /// Unless it holds a script's callback. While it runs, its work holds it.
+  bool EndsQuietly() const override { return !m_onUnzipProgress && !m_onUnzipFinish; }
+
   void BeginUnzip();
   /// Advances to the next entry, and tells whether there is one.
   bool HasNextEntry();

@@ -146,12 +146,24 @@ void UpdateManager::CheckBackup() {
   });
 }
 
+std::size_t UpdateManager::HeldBytes() const {
+  const auto weight = [](const Ref<Manifest>& manifest) {
+    return manifest ? sizeof(Manifest) + UnseenBytes(manifest.Get()) : 0;
+  };
+  // The one that won is one of the other two.
+  const bool finalIsOther = Final != FromBundle && Final != FromWritable;
+  return weight(FromBundle) + (FromWritable != FromBundle ? weight(FromWritable) : 0) +
+         (finalIsOther ? weight(Final) : 0);
+}
+
 void UpdateManager::ParseFromBundle() {
+  const GrowthWatch growth(*this);
   if (!FromBundle) FromBundle = New<Manifest>();
   FromBundle->Parse(InPackage(Names().ManifestName));
 }
 
 void UpdateManager::ParseFromWritable() {
+  const GrowthWatch growth(*this);
   if (!FromWritable) FromWritable = New<Manifest>();
   const bool sound = ReadDownloaded([&] { FromWritable->Parse(PathFromUpdate(Names().ManifestName)); });
   if (!sound) FromWritable = New<Manifest>();

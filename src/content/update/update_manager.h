@@ -65,6 +65,11 @@ class UpdateManager : public Object {
   std::string PathFromZipUpdate(const std::string& subPath) const;
   std::string PathFromTemp(const std::string& subPath) const;
 
+  /// Its manifests, as far as no script holds them.
+  std::size_t HeldBytes() const override;
+  /// Unless it holds a script's callback.
+  bool EndsQuietly() const override { return !OnPostUpdateFinishCallback; }
+
   /// The package's manifest, the update's, and the one that won.
   Ref<Manifest> FromBundle;
   Ref<Manifest> FromWritable;

@@ -18,8 +18,10 @@ class HttpDataTask::Attempt final : public Http::BufferedExchange {
   void OnAnswer(const Http::Answer&) override { m_answered = true; }
 
   void OnEnd(Http::Outcome outcome) override {
-    // A body that is not UTF-8 has no text, and that alone is no error.
-    OptionalText text = m_answered && IsUtf8(body) ? OptionalText(std::move(body)) : std::nullopt;
+    // A body that is not UTF-8 has no text, and that alone is no error. Nor has one that went beyond the bound, which
+    // is not the server's answer but the start of it.
+    std::string body = TakeBody();
+    OptionalText text = m_answered && !WasTooLong() && IsUtf8(body) ? OptionalText(std::move(body)) : std::nullopt;
     HttpRunLoopParam::SendDataTaskFinishMsg(std::move(m_task), {HttpUtil::GenHttpError(outcome), std::move(text)});
   }
 

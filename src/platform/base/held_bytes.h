@@ -43,3 +43,12 @@ std::size_t HeldBytesOf(const std::vector<T>& values) {
     return bytes;
   }
 }
+
+/// Appends a value, and gives what the list holds now that it did not, room made for it included: what an object tells
+/// the collector of with `Grew`, without weighing all of the list again.
+template <class T>
+std::size_t AppendWeighed(std::vector<T>& values, T value) {
+  const std::size_t room = values.capacity();
+  values.push_back(std::move(value));
+  return (values.capacity() - room) * sizeof(T) + HeldBytesOf(values.back());
+}

@@ -112,6 +112,12 @@ class GrowthWatch {
   std::size_t m_before;
 };
 
+/// What an object that another holds adds to that one's weight: all it holds while no script holds it, since only then
+/// does no proxy of its own weigh it.
+inline std::size_t UnseenBytes(const Object* object) {
+  return object && !object->AttachedProxy() ? object->HeldBytes() : 0;
+}
+
 template <class T>
 concept ObjectClass = std::derived_from<T, Object>;
 

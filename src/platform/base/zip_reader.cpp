@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -14,9 +15,10 @@
 /// A handle of the library serves one thread, so each stream borrows one of its own.
 class ZipReader::Archive {
  public:
-  /// Without an `owner` of `content`, the archive is read from the file `archiveName`.
-  Archive(std::string archiveName, std::shared_ptr<const void> owner, ByteView content)
-      : name(std::move(archiveName)), m_owner(std::move(owner)), m_content(content) {
+  /// Without an `owner` of `content`, the archive is read from the file `archiveName`. `copied` content is memory of
+  /// its own, not a mapped file.
+  Archive(std::string archiveName, std::shared_ptr<const void> owner, ByteView content, bool copied = false)
+      : name(std::move(archiveName)), m_owner(std::move(owner)), m_content(content), m_copied(copied) {
     zip* handle = Borrow();
     GiveBack(handle);
     const auto count = static_cast<std::uint64_t>(zip_get_num_entries(handle, 0));
@@ -24,6 +26,7 @@ class ZipReader::Archive {
       zip_stat_t status;
       if (zip_stat_index(handle, index, 0, &status) != 0 || !status.name) FailToOpen(zip_strerror(handle));
       entries.push_back({status.name, status.size, index});
+      m_nameBytes += entries.back().name.size();
     }
     for (const ZipEntry& entry : entries) byName.emplace(entry.name, &entry);
   }
@@ -39,6 +42,22 @@ class ZipReader::Archive {
   void GiveBack(zip* handle) {
     const std::scoped_lock lock(m_lock);
     m_idle.emplace_back(handle, zip_discard);
+  }
+
+  std::size_t HeldBytes() {
+    // What the library takes for an entry of its directory, beyond the name.
+    constexpr std::size_t kLibraryBytesPerEntry = 256;
+    // A node of the index by name, and its place in the buckets.
+    constexpr std::size_t kIndexBytesPerEntry = 3 * sizeof(void*) + sizeof(std::pair<std::string_view, void*>);
+    std::size_t handles = 0;
+    {
+      const std::scoped_lock lock(m_lock);
+      handles = std::max<std::size_t>(m_idle.size(), 1);
+    }
+    const std::size_t library = handles * (entries.size() * kLibraryBytesPerEntry + m_nameBytes);
+    const std::size_t directory = entries.capacity() * sizeof(ZipEntry) + entries.size() * kIndexBytesPerEntry +
+                                  m_nameBytes + byName.bucket_count() * sizeof(void*);
+    return (m_copied ? m_content.size() : 0) + directory + library;
   }
 
   const std::string name;
@@ -64,6 +83,8 @@ class ZipReader::Archive {
 
   std::shared_ptr<const void> m_owner;
   ByteView m_content;
+  bool m_copied;
+  std::size_t m_nameBytes = 0;
   std::mutex m_lock;
   std::vector<std::unique_ptr<zip, void (*)(zip*)>> m_idle;
 };
@@ -85,8 +106,10 @@ ZipReader ZipReader::FromMappedFile(const std::string& path) {
 
 ZipReader ZipReader::FromMemory(Bytes content, std::string name) {
   const auto kept = std::make_shared<const Bytes>(std::move(content));
-  return ZipReader(std::make_shared<Archive>(std::move(name), kept, *kept));
+  return ZipReader(std::make_shared<Archive>(std::move(name), kept, *kept, true));
 }
+
+std::size_t ZipReader::HeldBytes() const { return m_archive->HeldBytes(); }
 
 const std::string& ZipReader::Name() const { return m_archive->name; }
 const std::vector<ZipEntry>& ZipReader::Entries() const { return m_archive->entries; }

@@ -46,6 +46,10 @@ class ZipReader {
   Bytes Read(std::string_view name) const;
   ZipStream Open(const ZipEntry& entry) const;
 
+  /// About what the archive keeps in memory: its content when it was given that, its directory, and the library's
+  /// copy of the directory in each handle open for a thread.
+  std::size_t HeldBytes() const;
+
  private:
   friend class ZipStream;
   class Archive;

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/collections.h"
 #include "platform/base/type_names.h"
 
 namespace Bridge {
@@ -15,8 +16,8 @@ class Array : public Object {
 
   explicit Array(std::vector<Element> elements) : items(std::move(elements)) {}
 
-  std::size_t HeldBytes() const override { return items.size() * sizeof(Element); }
-  bool EndsQuietly() const override { return std::is_arithmetic_v<Element>; }
+  std::size_t HeldBytes() const override { return HeldBytesOf(items); }
+  bool EndsQuietly() const override { return kPlainElement<Element>; }
 
   std::vector<Element> items;
 };

@@ -62,7 +62,8 @@ ScriptClass& Classes::PublishLibrary(std::string_view path) {
   return created;
 }
 
-void Classes::PublishTable(const ScriptClass& published) {
+void Classes::PublishTable(ScriptClass& published) {
+  published.registered = true;
   lua_rawgeti(m_lua, LUA_REGISTRYINDEX, published.description);
   lua_pushboolean(m_lua, true);
   lua_setfield(m_lua, -2, "isPublished");
@@ -108,6 +109,7 @@ void Classes::AddConstant(const ScriptClass& owner, std::string_view name) {
 
 void Classes::Preload(const Type& type, void (*open)(State&)) {
   ScriptClass& described = Describe(type);
+  described.registered = true;
   if (std::exchange(described.open, open)) return;
   lua_getglobal(m_lua, "package");
   lua_getfield(m_lua, -1, "preload");
@@ -160,6 +162,14 @@ void Classes::PushMetatable(lua_State* L, const Type& type) {
     found = m_byType.find(&type);
   }
   lua_rawgeti(L, LUA_REGISTRYINDEX, found->second->metatable);
+}
+
+std::vector<const ScriptClass*> Classes::Registered() const {
+  std::vector<const ScriptClass*> registered;
+  for (const ScriptClass& described : m_classes) {
+    if (described.registered) registered.push_back(&described);
+  }
+  return registered;
 }
 
 const Type* Classes::TypeOfTable(lua_State* L, int index) const {

@@ -26,6 +26,8 @@ struct ScriptClass {
   int metatable = LUA_NOREF;
   /// Binds the class, if that has been put off.
   void (*open)(State&) = nullptr;
+  /// Whether it stands in the tree of modules, or will once it is opened; not only as a base or an instance.
+  bool registered = false;
 };
 
 /// The classes of one interpreter. A class is described when it is first named, as a base too, so that classes can be
@@ -50,13 +52,16 @@ class Classes {
   /// Pops the value.
   void AddConstant(const ScriptClass& owner, std::string_view name);
 
+  /// What the tree of modules offers, in the order of registration.
+  std::vector<const ScriptClass*> Registered() const;
+
   void PushMetatable(lua_State* L, const Type& type);
   /// The class that the value at `index` is the table of; null for any other value.
   const Type* TypeOfTable(lua_State* L, int index) const;
 
  private:
   ScriptClass& NewClass(std::string_view name, const ScriptClass* base);
-  void PublishTable(const ScriptClass& published);
+  void PublishTable(ScriptClass& published);
   void PushSection(const ScriptClass& owner, Section section);
   void PushHelper(lua_State* L, const char* name) const;
   void Open(const Type* type);

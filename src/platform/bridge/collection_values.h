@@ -22,7 +22,18 @@ void BindInstance(State& state, void (*bind)(ClassBinding<T>&)) {
 template <class T, class Element>
 struct Sequence {
   static Element Get(T& self, int index) { return self.items[CheckIndex(index, self.items.size())]; }
-  static void Set(T& self, int index, Element value) { self.items[CheckIndex(index, self.items.size())] = value; }
+  /// Tells of what the new element holds beyond the one that it replaces.
+  static void Set(T& self, int index, Element value) {
+    const std::size_t at = CheckIndex(index, self.items.size());
+    if constexpr (std::is_scalar_v<Element>) {
+      self.items[at] = value;
+    } else {
+      Element& place = self.items[at];
+      const std::size_t before = HeldBytesOf(place);
+      place = std::move(value);
+      if (const std::size_t after = HeldBytesOf(place); after > before) self.Grew(after - before);
+    }
+  }
   static std::size_t Count(T& self) { return self.items.size(); }
   static std::size_t Length(T& self, Opt<Any>) { return self.items.size(); }
 

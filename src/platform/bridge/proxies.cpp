@@ -49,7 +49,7 @@ bool BelongsToScene(const Type& type) {
 
 void Proxy::Detach(ObjectProxy& proxy) { Current().LetGo(static_cast<Proxy&>(proxy)); }
 
-void Proxy::Grow(ObjectProxy&, std::size_t bytes) { Proxies::s_grownBytes += bytes; }
+void Proxy::Grow(ObjectProxy&, std::size_t bytes) { Proxies::Tell(bytes); }
 
 // The collector sees only the small proxies: it is made to work as if they had taken all that their objects hold.
 void Proxies::MakeRoom(lua_State* L) {
@@ -90,7 +90,7 @@ void Proxies::Push(lua_State* L, Object* object, bool keepsDestroyed) {
 
 void Proxies::PushNew(lua_State* L, Object& object) {
   Ref<Object> held = &object;
-  s_grownBytes += object.HeldBytes();
+  Tell(object.HeldBytes());
   MakeRoomForGrowth(L);
   Proxy& proxy = PushEmpty(L, object.GetType());
   // A script's finaliser may have run during those allocations, and been handed the same object.

@@ -56,6 +56,10 @@ class Proxies {
     if (s_grownBytes >= kStepBytes) MakeRoom(L);
   }
 
+  /// All that the collector has been told that objects hold, as their proxies were made and as they grew, since the
+  /// program began.
+  static std::size_t ToldBytes() { return s_toldBytes; }
+
   /// The script functions `(proxy, key)` and `(proxy, key, value)`, and the proxies' finaliser.
   static int GetField(lua_State* L);
   static int SetField(lua_State* L);
@@ -67,6 +71,11 @@ class Proxies {
   /// The collector steps by kilobytes.
   static constexpr std::size_t kStepBytes = 1024;
   static inline std::size_t s_grownBytes = 0;
+  static inline std::size_t s_toldBytes = 0;
+  static void Tell(std::size_t bytes) {
+    s_grownBytes += bytes;
+    s_toldBytes += bytes;
+  }
   static void MakeRoom(lua_State* L);
 
   void PushNew(lua_State* L, Object& object);

@@ -49,6 +49,8 @@ class Map : public Object, public MapLayout, public PropertyOwner {
   /// A copy of `BaseTileMaterial`.
   Ref<Engine::Material> NewMaterial() const;
   const std::string& Name() const { return m_name; }
+  /// Its text and the cells of its layers, as far as no script holds them.
+  std::size_t HeldBytes() const override;
   std::string ToString() const override;
 
   std::string Version;

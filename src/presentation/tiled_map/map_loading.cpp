@@ -48,6 +48,12 @@ void Map::Load(const Engine::TextAsset* mapText, const TileSet::Images& images) 
   object.release();
 }
 
+std::size_t Map::HeldBytes() const {
+  std::size_t bytes = MapNode ? sizeof(XmlNode) + UnseenBytes(MapNode.Get()) : 0;
+  for (const Ref<Layer>& layer : Layers->items) bytes += UnseenBytes(layer.Get());
+  return bytes;
+}
+
 void Map::AddTileSet(const Ref<TileSet>& tileSet) {
   TileSets->items.push_back(tileSet);
   for (const auto& [id, tile] : tileSet->Tiles->Entries()) {

@@ -96,4 +96,6 @@ bool TileLayer::HasPropertyValue(int x, int y, std::string_view name, std::strin
   return GetTile(x, y) && GetProperty(x, y, name) == value;
 }
 
+std::size_t TileLayer::HeldBytes() const { return Data ? sizeof(*Data) + UnseenBytes(Data.Get()) : 0; }
+
 }  // namespace Tamrel

@@ -85,6 +85,15 @@ XmlNode::XmlNode(std::string_view text) : m_document(std::make_unique<pugi::xml_
     Fail("malformed XML in line {}: {}", std::ranges::count(text.substr(0, result.offset), '\n') + 1,
          result.description());
   }
+  // The parser's nodes and attributes are eight and five pointers.
+  std::size_t parts = 0;
+  for (std::vector<pugi::xml_node> pending{*m_document}; !pending.empty();) {
+    const pugi::xml_node node = pending.back();
+    pending.pop_back();
+    parts += 8 + 5 * static_cast<std::size_t>(std::distance(node.attributes_begin(), node.attributes_end()));
+    for (const pugi::xml_node child : node.children()) pending.push_back(child);
+  }
+  m_bytes = text.size() + parts * sizeof(void*);
 }
 
 XmlNode::~XmlNode() = default;

@@ -57,8 +57,13 @@ class XmlNode : public Object {
 
   XmlElement Root() const;
 
+  /// Its copy of the text and the tree made of it.
+  std::size_t HeldBytes() const override { return m_bytes; }
+  bool EndsQuietly() const override { return true; }
+
  private:
   std::unique_ptr<pugi::xml_document> m_document;
+  std::size_t m_bytes;
 };
 
 /// The number that is the whole of `text`, if a float can hold it.

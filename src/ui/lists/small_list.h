@@ -38,6 +38,7 @@ class SmallList : public Object {
   void Add(T item) { Insert(item, Count); }
   void AddStart(T item) { Insert(item, 0); }
   void Insert(T item, int index) {
+    const GrowthWatch growth(*this);
     const std::size_t count = Items().size(), place = CheckIndex(index, count + 1);
     if (count == Length()) Grow();
     std::shift_right(data->items.begin() + place, data->items.begin() + count + 1, 1);
@@ -55,6 +56,9 @@ class SmallList : public Object {
     std::rotate(items + place, items + place + 1, items + Count);
     return std::exchange(data->items[--Count], T());
   }
+
+  /// Its storage, unless a script holds that too.
+  std::size_t HeldBytes() const override { return data ? sizeof(*data) + UnseenBytes(data.Get()) : 0; }
 
   /// Null until the first insertion. Growing replaces it.
   Ref<Bridge::Array<T>> data;

@@ -22,10 +22,13 @@ class ProxiesTest : public HostTest, public testing::WithParamInterface<Filling>
     std::string listing;
     for (int file = 0; file < 4000; ++file) listing += fmt::format("folder/file{}.png|{:032}|100\n", file, file);
     Write("assets/listing.txt", listing);
+    Write("assets/manifest.txt", listing);
+    Lua(fmt::format("root = '{}'", folder.Path()));
     Lua(R"(chunk, keys, chunks = string.rep("x", 60000), {}, {}
            for k = 1, 16 do keys[k] = "key" .. k chunks[keys[k]] = chunk end
            megabyte = string.rep("y", 1048576)
            png = Engine.Texture.New(512, 512):EncodeToPng()
+           local file = io.open(root .. "/picture.png", "wb") file:write(png) file:close()
            collectgarbage())");
   }
 };
@@ -61,6 +64,12 @@ constexpr Filling kFillings[] = {
     {"MapSet", "o = Lib.StringMap.New() for k = 1, 16 do o:Set(keys[k], chunk) end"},
     {"ManifestParse", "o = Zarn.Manifest.New() o:Parse('listing.txt')"},
     {"StringMapAdd", "o = Zarn.BrivoDirectoryStringString.New() for k = 1, 16 do o:Add(keys[k], chunk) end"},
+    {"ListSet", "o = Lib.StringList.New() o:Add('') o[0] = megabyte"},
+    {"KeyArraySet", "local w = Wire.WireObject.New() w:PutInt('a', 1) o = w:GetKeys() o[0] = megabyte"},
+    {"SpriteFromPicture", "o = Zarn.AssetsUtils.PngToSprite(root .. '/picture.png', 0, 0)"},
+    {"UnzipIgnoring", "o = Zarn.Unzip.Create('a.zip', root .. '/out') for k = 1, 16 do o:AddIgnoreEntry(chunk) end"},
+    {"CopyIgnoring", "o = Zarn.FileCoper.Create(root, root .. '/out') for k = 1, 16 do o:AddIgnoreEntry(chunk) end"},
+    {"UpdateManagerParse", "o = Zarn.UpdateManager.New() o:ParseFromBundle()"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ProxiesTest, testing::ValuesIn(kFillings),

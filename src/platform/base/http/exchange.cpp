@@ -1,12 +1,39 @@
 #include "platform/base/http/exchange.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/base/failure.h"
 
 namespace Http {
 
 void BufferedExchange::OnData(ByteView data) {
-  if (body.size() + data.size() > kMaxBody) Fail("the answer is longer than {} bytes", kMaxBody);
-  body += AsText(data);
+  if (m_size + data.size() > kMaxBody) {
+    m_tooLong = true;
+    std::vector<std::string>().swap(m_pieces);
+    Fail("the answer is longer than {} bytes", kMaxBody);
+  }
+  m_size += data.size();
+  for (std::string_view rest = AsText(data); !rest.empty();) {
+    if (m_pieces.empty() || m_pieces.back().size() == kPieceBytes) m_pieces.emplace_back().reserve(kPieceBytes);
+    std::string& piece = m_pieces.back();
+    const std::size_t taken = std::min(rest.size(), kPieceBytes - piece.size());
+    piece += rest.substr(0, taken);
+    rest.remove_prefix(taken);
+  }
+}
+
+std::string BufferedExchange::TakeBody() {
+  std::vector<std::string> pieces = std::exchange(m_pieces, {});
+  if (pieces.size() == 1) return std::move(pieces.front());
+  std::string body;
+  body.reserve(std::exchange(m_size, 0));
+  // Each piece goes as soon as it has been copied.
+  for (std::string& piece : pieces) {
+    body += piece;
+    std::string().swap(piece);
+  }
+  return body;
 }
 
 }  // namespace Http

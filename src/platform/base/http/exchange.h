@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/bytes.h"
 #include "platform/base/text.h"
@@ -83,14 +84,26 @@ class Exchange {
 };
 
 /// An exchange that keeps the body in memory, up to a bound that no endless answer can pass.
+///
+/// It keeps the body in pieces while it comes: a text that doubles as it grows would, at the bound, take up to three
+/// times the bound while it moves.
 class BufferedExchange : public Exchange {
  public:
   static constexpr std::size_t kMaxBody = 256 << 20;
 
   using Exchange::Exchange;
+  /// A body longer than the bound is a failure, and what came of it is dropped at once.
   void OnData(ByteView data) final;
+  /// All that came, once it has all come; it leaves nothing behind.
+  std::string TakeBody();
+  bool WasTooLong() const { return m_tooLong; }
 
-  std::string body;
+ private:
+  static constexpr std::size_t kPieceBytes = 1 << 20;
+
+  std::vector<std::string> m_pieces;
+  std::size_t m_size = 0;
+  bool m_tooLong = false;
 };
 
 }  // namespace Http

@@ -9,10 +9,12 @@ struct WebDownload::Exchange final : Http::BufferedExchange {
   using BufferedExchange::BufferedExchange;
 
   void OnEnd(Http::Outcome outcome) override {
+    body = TakeBody();
     error = std::move(outcome.text);
     done = true;
   }
 
+  std::string body;
   std::string error;
   std::atomic<bool> done = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/held_bytes.h"
 #include "platform/engine/scene/actions.h"
 
 namespace Engine::Events {
@@ -20,7 +21,10 @@ template <class Listener, KindName Name>
 class Listeners : public Object {
   OBJECT(Object, Name.text);
 
-  void AddListener(const Listener& listener) { m_listeners += listener; }
+  void AddListener(const Listener& listener) {
+    const GrowthWatch growth(*this);
+    m_listeners += listener;
+  }
   void RemoveListener(const Listener& listener) { m_listeners -= listener; }
   void RemoveAllListeners() { m_listeners = nullptr; }
 
@@ -30,6 +34,12 @@ class Listeners : public Object {
     const Listener listeners = m_listeners;
     for (const Message& message : std::vector(messages)) message.Send();
     listeners(args...);
+  }
+
+  /// Each listener and its place; its script function is the interpreter's.
+  std::size_t HeldBytes() const override {
+    return m_listeners.List().Entries().size() * (sizeof(Ref<CallbackEntry>) + sizeof(CallbackEntry)) +
+           HeldBytesOf(messages);
   }
 
   /// Sent before the listeners are called, and not removed with them. See `AddStored`.

@@ -36,8 +36,10 @@ class Material : public Asset, public PropertyBlock {
 
   Ref<Material> Copy() const;
   Ref<Asset> Clone() const override { return Copy(); }
+  std::size_t HeldBytes() const override { return ValueBytes(); }
 
  private:
+  void Added(std::size_t bytes) override { Grew(bytes); }
   void OnDestroy() override;
 
   Ref<Shader> m_shader;

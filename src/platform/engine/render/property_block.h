@@ -26,6 +26,12 @@ class PropertyBlock {
   /// Null when it has not been set.
   const Value* Find(std::string_view name) const;
   bool IsEmpty() const { return m_values.empty(); }
+  /// What the values take beyond the block itself.
+  std::size_t ValueBytes() const;
+
+ protected:
+  /// A value of a new name has been added, together with any room made for it.
+  virtual void Added(std::size_t /*bytes*/) {}
 
  private:
   Value& Entry(std::string_view name);

@@ -27,6 +27,13 @@ class Sprite : public Asset {
   Rect Bounds() const;
 
   Ref<Asset> Clone() const override;
+  /// A texture that it alone holds, such as one decoded for it from a file, weighs with it: nothing else would weigh
+  /// that. One that others hold too, such as an atlas, weighs for itself or for them.
+  std::size_t HeldBytes() const override {
+    return m_texture->ReferenceCount() == 1 ? sizeof(Texture) + UnseenBytes(m_texture.Get()) : 0;
+  }
+  /// Its end only drops its texture.
+  bool EndsQuietly() const override { return m_texture->ReferenceCount() > 1 || m_texture->EndsQuietly(); }
 
  private:
   Ref<Texture> m_texture;
