@@ -265,8 +265,10 @@ TEST_F(ClassWeightsTest, EveryClassThatHoldsWhatItIsGivenTellsTheCollector) {
     if (!described->type && !isMade(described->name)) continue;
     ADD_FAILURE() << described->name << " has no row";
   }
+  const std::vector<std::string> names = classes.Names();
   for (const Row& row : Rows()) {
-    if (!classes.Knows(row.name)) ADD_FAILURE() << row.name << " has a row, but no class in the tree of modules";
+    if (std::ranges::count(names, row.name) == 0)
+      ADD_FAILURE() << row.name << " has a row, but no class in the tree of modules";
     if (row.reason && kNotMade.contains(row.reason) && isMade(row.name)) {
       ADD_FAILURE() << row.name << " is said to be \"" << row.reason << "\", but scripts can make one";
     }

@@ -38,14 +38,17 @@ class Listeners : public Object {
 
   /// Each listener and its place; its script function is the interpreter's.
   std::size_t HeldBytes() const override {
-    return m_listeners.List().Entries().size() * (sizeof(Ref<CallbackEntry>) + sizeof(CallbackEntry)) +
-           HeldBytesOf(messages);
+    return m_listeners.List().Entries().size() * (sizeof(Ref<CallbackEntry>) + kEntryBytes) + HeldBytesOf(messages);
   }
 
   /// Sent before the listeners are called, and not removed with them. See `AddStored`.
   std::vector<Message> messages;
 
  private:
+  /// About what the entry of one listener takes with its allocation: the entry that a script function is adapted to
+  /// keeps the adapter and the name of its kind.
+  static constexpr std::size_t kEntryBytes = sizeof(CallbackEntry) + 48;
+
   Listener m_listeners;
 };
 
