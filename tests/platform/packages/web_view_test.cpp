@@ -14,6 +14,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs its command in a root of its own, as a user of a machine: not a container's, with none of the files by which
 /// one is told, and not a plain chroot's, where no user namespace can be made. With "on" the sandbox of web pages can
@@ -147,6 +148,8 @@ TEST_F(WebViewTest, ASignalAtAnyMomentOfThePagesStartEndsTheRunOnceAndLeavesNoth
     host.SignalGroup(SIGKILL);
     EXPECT_TRUE(host.SkipPast("quit"));
     EXPECT_FALSE(host.SkipPast("quit")) << "once";
+    // Nothing reads pages aloud, and no bus of the desktop's is asked for that.
+    EXPECT_THAT(Files::ReadText(folder / "errors.txt"), Not(testing::ContainsRegex("a11y|accessibility")));
   }
 }
 

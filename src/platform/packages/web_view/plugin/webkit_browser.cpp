@@ -26,6 +26,13 @@ std::optional<std::string> WhySandboxFails() {
   return WhyFails(command);
 }
 
+/// Nothing reads the pages aloud, since their pictures are only drawn into the game. Left to itself, WebKit looks for
+/// the desktop's accessibility bus, which it says once it cannot find, and links every page's process to it.
+void NeedNoAccessibilityBus() {
+  setenv("AT_SPI_BUS_ADDRESS", "unix:path=/dev/null", false);
+  setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
+}
+
 class WebKitBrowser final : public Browser {
  public:
   WebKitBrowser() {
@@ -76,6 +83,7 @@ Browser* ZarnOpenBrowser() {
         "namespaces: {}",
         *sandboxFailure);
   }
+  NeedNoAccessibilityBus();
   static const bool ready = wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
   if (!ready) Fail("cannot start WebKit's FDO backend");
   return new WebKitBrowser;
