@@ -28,14 +28,14 @@ struct Process {
   bool operator==(const Process&) const = default;
 };
 
-/// Processes that are ending, to be waited for.
+/// Processes that are ending, for the browser to wait for at its end. The pages note them too.
 std::vector<Process> noted;
 
 /// Its state and when it started; nothing when it is gone.
 std::optional<std::pair<char, std::string>> Stat(pid_t process) {
   std::string stat;
   std::getline(std::ifstream(fmt::format("/proc/{}/stat", process)), stat);
-  // "PID (NAME) STATE", then 18 fields, the last of them the start; the name may hold anything.
+  // "PID (NAME) STATE" and 19 fields more, the last of them when it started; the name may hold anything.
   const std::size_t nameEnd = stat.rfind(") ");
   if (nameEnd == std::string::npos) return std::nullopt;
   std::istringstream fields(stat.substr(nameEnd + 2));
