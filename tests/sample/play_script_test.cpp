@@ -67,7 +67,7 @@ TEST_F(PlayScriptTest, ACtrlCAtAnyMomentLeavesNothingBehindAndClaimsNoTour) {
     std::size_t count;
     int milliseconds;
   };
-  const Moment moments[] = {{"zarn-pack", 1, 0},       {"zarn-pack", 2, 0}, {"unzip", 1, 0},
+  const Moment moments[] = {{"zarn-pack", 1, 0},       {"zarn-pack", 2, 0}, {"zarn-pack", 2, 300},
                             {"zarn-sample-ser", 1, 0}, {"zarn-host", 1, 0}, {"zarn-host", 1, 3000}};
   const std::string claim = fmt::format("There is no display, so the sample toured its screens. The pictures are in {}",
                                         (fs::canonical(folder.Path()) / "tour").native());
