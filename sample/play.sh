@@ -7,7 +7,18 @@ bin=$1
 shift
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+# However the script ends, the server and the work folder go with it, and the status is the script's own. A Ctrl-C
+# reaches all the programs of the terminal's group; the script ends by it once the one it waits for has ended.
+leave() {
+  local server
+  server=$(jobs -p)
+  [ -z "$server" ] || kill $server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap leave EXIT
+for signal in INT TERM HUP; do
+  trap "leave; trap - $signal EXIT; kill -$signal \$\$" $signal
+done
 
 "$bin/zarn-pack" "$sample" "$work/game.zip"
 mkdir "$work/site"

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <optional>
+#include <system_error>
 
 #include "file_session.h"
 #include "rpc_server.h"
@@ -14,16 +15,21 @@ void Announce(std::string_view service, std::uint16_t port) {
   std::fflush(stdout);
 }
 
-/// Starts a service, and names its port in a failure: the usual one is that another program has that port.
+/// Starts a service, and names its port in a failure, with what to do about the usual ones: another program has that
+/// port, or it is one that only root may take.
 template <class Start>
 auto OnPort(std::string_view option, std::uint16_t port, Start&& start) {
   try {
     return start();
-  } catch (const std::exception& failure) {
-    throw std::runtime_error(
-        fmt::format("cannot listen on port {} of {}: {}. Stop the program that has it, or give "
-                    "{} another port, or 0 for a free one",
-                    port, option, failure.what(), option));
+  } catch (const std::system_error& failure) {
+    std::string advice;
+    if (failure.code() == asio::error::address_in_use) {
+      advice = fmt::format(". Stop the program that has it, or give {} another port, or 0 for a free one", option);
+    } else if (failure.code() == asio::error::access_denied) {
+      advice =
+          fmt::format(". Only root may take a port below 1024: give {} one from 1024 up, or 0 for a free one", option);
+    }
+    throw std::runtime_error(fmt::format("cannot listen on port {} of {}: {}{}", port, option, failure.what(), advice));
   }
 }
 
@@ -43,11 +49,17 @@ int main(int argc, char** argv) {
       ->check([](const std::string& key) {
         return key.size() == 16 || key.size() == 24 || key.size() == 32 ? "" : "a key has 16, 24 or 32 bytes";
       });
-  arguments.require_option(1, 0);
   try {
     arguments.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return arguments.exit(error) == 0 ? 0 : 2;
+  }
+  if (!httpPort && !rpcPort) {
+    fmt::print(stderr,
+               "zarn-sample-server: there is nothing to serve: give --http-port PORT to serve {} over HTTP, "
+               "--rpc-port PORT to run the game server, or both (a port of 0 picks a free one)\n",
+               root);
+    return 2;
   }
 
   try {

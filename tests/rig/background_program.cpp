@@ -6,11 +6,23 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <utility>
 
 #include "platform/base/failure.h"
 
-BackgroundProgram::BackgroundProgram(const std::vector<std::string>& command, const std::string& errorFile) {
+namespace {
+
+int StatusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
+
+BackgroundProgram::BackgroundProgram(const std::vector<std::string>& command, const std::string& errorFile,
+                                     Session session)
+    : m_session(session) {
   std::vector<char*> words;
   for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
   words.push_back(nullptr);
@@ -20,6 +32,7 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& command, co
   if (pipe2(ends, O_CLOEXEC) != 0 || (m_process = fork()) < 0) Fail("cannot start {}", command.front());
   if (m_process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (session == Session::Own) setsid();
     dup2(ends[1], STDOUT_FILENO);
     if (errors >= 0) dup2(errors, STDERR_FILENO);
     // Whatever started the tests may have had them ignore these, and a program would keep that.
@@ -33,6 +46,7 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& command, co
 }
 
 BackgroundProgram::~BackgroundProgram() {
+  if (m_session == Session::Own) SignalGroup(SIGKILL);
   if (!m_ended) Stop(SIGKILL);
   close(m_output);
 }
@@ -43,7 +57,46 @@ int BackgroundProgram::Stop(int signal) {
   int status = 0;
   waitpid(m_process, &status, 0);
   m_ended = true;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return StatusOf(status);
+}
+
+void BackgroundProgram::Signal(int signal) const { kill(m_process, signal); }
+
+void BackgroundProgram::SignalGroup(int signal) const {
+  if (m_session != Session::Own) Fail("the program shares the session of the tests");
+  kill(-m_process, signal);
+}
+
+std::optional<int> BackgroundProgram::Wait(std::chrono::milliseconds limit) {
+  if (m_ended) Fail("the program has ended already");
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(m_process, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  m_ended = true;
+  return StatusOf(status);
+}
+
+std::vector<std::string> BackgroundProgram::Others() const {
+  if (m_session != Session::Own) Fail("the program shares the session of the tests");
+  std::vector<std::string> others;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);
+    // "PID (NAME) STATE PARENT GROUP SESSION ...", where the name may hold anything but the last parenthesis.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    char state = 0;
+    pid_t parent = 0, group = 0, session = 0;
+    fields >> state >> parent >> group >> session;
+    if (session == m_process && state != 'Z' && entry.path().filename() != std::to_string(m_process))
+      others.push_back(stat.substr(0, nameEnd + 1));
+  }
+  return others;
 }
 
 std::string BackgroundProgram::ReadLine() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/base/text.h"
 #include "rig/background_program.h"
 #include "rig/programs.h"
@@ -42,5 +44,32 @@ TEST(SampleServerTest, APortThatIsTakenIsNamed) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, testing::HasSubstr(fmt::format(
                                    "cannot listen on port {} of {}: bind: Address already in use", port, option)));
+  }
+}
+
+TEST(SampleServerTest, WhatIsMissingOrRefusedIsNamed) {
+  const TempFolder folder;
+  const std::string server = ProgramPath("zarn-sample-server");
+  std::vector<std::tuple<std::string, int, std::string>> cases = {
+      {server + " --root " + folder.Path(), 2,
+       "there is nothing to serve: give --http-port PORT to serve " + folder.Path() +
+           " over HTTP, --rpc-port PORT to run the game server, or both (a port of 0 picks a free one)"}};
+  // A port that only root may take, where the tests can be another user and the system keeps that port.
+  std::string whyNot;
+  const std::optional<KeptOutUser> user = KeptOutUser::Find(whyNot);
+  int lowest = 0;
+  std::ifstream("/proc/sys/net/ipv4/ip_unprivileged_port_start") >> lowest;
+  if (user && lowest > 80) {
+    for (const std::string option : {"--http-port", "--rpc-port"}) {
+      cases.emplace_back(fmt::format("{} {} {} 80", user->prefix, server, option), 1,
+                         fmt::format("cannot listen on port 80 of {0}: bind: Permission denied. Only root may take a "
+                                     "port below 1024: give {0} one from 1024 up, or 0 for a free one",
+                                     option));
+    }
+  }
+  for (const auto& [command, status, says] : cases) {
+    const auto result = RunCommand(command);
+    EXPECT_EQ(result.status, status) << command;
+    EXPECT_THAT(result.output, testing::HasSubstr(says));
   }
 }

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/base/failure.h"
+#include "platform/packages/web_view/plugin/held_signals.h"
+#include "platform/packages/web_view/plugin/processes.h"
 #include "platform/packages/web_view/plugin/webkit_page.h"
 
 namespace Web {
@@ -19,17 +21,16 @@ bool Exists(const char* path) { return g_file_test(path, G_FILE_TEST_EXISTS); }
 /// this test.
 std::optional<std::string> WhySandboxFails() {
   if (Exists("/.dockerenv") || Exists("/.flatpak-info")) return std::nullopt;
-  const char* command[] = {"/usr/bin/bwrap", "--unshare-all", "--ro-bind", "/", "/", "true", nullptr};
-  g_autofree char* errors = nullptr;
-  g_autoptr(GError) error = nullptr;
-  int status = 0;
-  if (!g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr, nullptr,
-                    nullptr, &errors, &status, &error))
-    return error->message;
-  if (g_spawn_check_wait_status(status, nullptr)) return std::nullopt;
-  std::string why = errors ? errors : "";
-  why = why.substr(0, why.find('\n'));
-  return why.empty() ? fmt::format("{} failed", command[0]) : why;
+  const char* const command[] = {"/usr/bin/bwrap", "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/",
+                                 "true",           nullptr};
+  return WhyFails(command);
+}
+
+/// Nothing reads the pages aloud, since their pictures are only drawn into the game. Left to itself, WebKit looks for
+/// the desktop's accessibility bus, which it says once it cannot find, and links every page's process to it.
+void NeedNoAccessibilityBus() {
+  setenv("AT_SPI_BUS_ADDRESS", "unix:path=/dev/null", false);
+  setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
 }
 
 class WebKitBrowser final : public Browser {
@@ -44,17 +45,25 @@ class WebKitBrowser final : public Browser {
         [](WebKitURISchemeRequest* request, gpointer) { WebKitPage::OnMessageLoad(request); }, nullptr, nullptr);
   }
   ~WebKitBrowser() override {
+    const HeldSignals held;
+    NoteWebKitsProcesses();
     g_object_unref(m_context);
     Pump();
+    EndWebKitsProcesses();
   }
 
-  std::unique_ptr<Page> NewPage(Trust trust) override { return std::make_unique<WebKitPage>(m_context, trust); }
+  std::unique_ptr<Page> NewPage(Trust trust) override {
+    const HeldSignals held;
+    return std::make_unique<WebKitPage>(m_context, trust);
+  }
 
   void ClearCache() override {
+    const HeldSignals held;
     webkit_website_data_manager_clear(Data(), WEBKIT_WEBSITE_DATA_MEMORY_CACHE, 0, nullptr, nullptr, nullptr);
   }
 
   void Pump() override {
+    const HeldSignals held;
     for (int i = 0; i < kMessagesPerPump; ++i) {
       if (!g_main_context_iteration(nullptr, false)) return;
     }
@@ -70,6 +79,7 @@ class WebKitBrowser final : public Browser {
 }  // namespace
 
 Browser* ZarnOpenBrowser() {
+  const HeldSignals held;
   static const std::optional<std::string> sandboxFailure = WhySandboxFails();
   if (sandboxFailure) {
     Fail(
@@ -77,6 +87,7 @@ Browser* ZarnOpenBrowser() {
         "namespaces: {}",
         *sandboxFailure);
   }
+  NeedNoAccessibilityBus();
   static const bool ready = wpe_loader_init("libWPEBackend-fdo-1.0.so.1") && wpe_fdo_initialize_shm();
   if (!ready) Fail("cannot start WebKit's FDO backend");
   return new WebKitBrowser;

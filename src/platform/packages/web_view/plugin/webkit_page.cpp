@@ -1,5 +1,8 @@
 #include "platform/packages/web_view/plugin/webkit_page.h"
 
+#include "platform/packages/web_view/plugin/held_signals.h"
+#include "platform/packages/web_view/plugin/processes.h"
+
 namespace Web {
 namespace {
 
@@ -61,14 +64,17 @@ WebKitPage::WebKitPage(WebKitWebContext* context, Browser::Trust trust) : m_trus
 }
 
 WebKitPage::~WebKitPage() {
+  const HeldSignals held;
   g_signal_handlers_disconnect_by_data(m_view, this);
   g_object_set_data(G_OBJECT(m_view), kPageKey, nullptr);
   // A page whose script never returns would not end by itself.
+  NoteWebKitsProcesses();
   webkit_web_view_terminate_web_process(m_view);
   g_object_unref(m_view);
 }
 
 void WebKitPage::Load(const std::string& url) {
+  const HeldSignals held;
   m_askedFor = url;
   m_loadWaits = true;
   webkit_web_view_load_uri(m_view, url.c_str());
@@ -76,12 +82,14 @@ void WebKitPage::Load(const std::string& url) {
 }
 
 bool WebKitPage::GoBack() {
+  const HeldSignals held;
   const bool possible = webkit_web_view_can_go_back(m_view);
   if (possible) webkit_web_view_go_back(m_view);
   return possible;
 }
 
 void WebKitPage::Resize(int width, int height, float zoom) {
+  const HeldSignals held;
   wpe_view_backend_dispatch_set_size(m_surface->Backend(), width, height);
   webkit_web_view_set_zoom_level(m_view, zoom);
 }
