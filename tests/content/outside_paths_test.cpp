@@ -289,8 +289,9 @@ class OutsidePathsTest : public HostTest {
     Lua(fmt::format("B, P, waiting = {}, {}, false try(function() {} end)", LuaText(Inside(door).native()),
                     LuaText(full), door.call));
     StepUntil("not waiting");
+    // A deletion in the background sets its folder aside beside it, under a name that ends in "Temp".
     StepUntil([&] {
-      for (const auto& entry : fs::directory_iterator(options.dataFolder)) {
+      for (const auto& entry : fs::recursive_directory_iterator(options.dataFolder)) {
         if (entry.path().filename().native().ends_with("Temp") && entry.path().filename() != "Temp") return false;
       }
       return true;
