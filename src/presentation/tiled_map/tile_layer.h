@@ -43,10 +43,10 @@ class TileLayer : public Layer {
 
   void SetData(std::vector<std::uint32_t> cells);
 
-  /// Row by row. Scripts share it, so that reading one cell does not copy them all.
   /// Its cells, unless a script holds them.
   std::size_t HeldBytes() const override;
 
+  /// Row by row. Scripts share it, so that reading one cell does not copy them all.
   Ref<Bridge::Array<std::uint32_t>> Data;
   const Ref<TileGrid> Tiles = New<TileGrid>();
   /// The sorting order of the tiles that are set up from now on.
