@@ -99,7 +99,7 @@ std::string InWritableFolder(const std::string& path) {
   if (!Contains(path, folder)) return Files::Join(folder, Paths::Below(path, folder));
   const std::string writable = Paths::Itself(folder);
   std::string itself = Paths::Itself(path);
-  if (itself != writable && !itself.starts_with(writable + "/")) Fail("{} leads out of {}", path, writable);
+  if (itself != writable && !Paths::IsInside(itself, writable)) Fail("{} leads out of {}", path, writable);
   return itself;
 }
 

@@ -25,7 +25,7 @@ const Engine::LaunchOptions& Options() { return Engine::Application::Get().Optio
 
 /// The package itself may lie in the writable folder.
 bool IsOnDisk(const std::string& fullPath) {
-  return fullPath.starts_with(Options().dataFolder) && !fullPath.starts_with(ApkReader::Instance().AssetsPath() + "/");
+  return fullPath.starts_with(Options().dataFolder) && !Paths::IsInside(fullPath, ApkReader::Instance().AssetsPath());
 }
 
 /// A file behind a folder that the user may not open is there all the same: reading it fails, where taking the next
@@ -113,8 +113,7 @@ std::string FileUtils::FullPathForFilename(const OptionalText& path) {
 
 const std::string& FileUtils::Gave(const std::string& fullPath) {
   if (IsOnDisk(fullPath) && std::ranges::any_of(m_searchPathArray->items, [&](const std::string& root) {
-        return fullPath.size() > root.size() && fullPath[root.size()] == '/' && fullPath.starts_with(root) &&
-               IsOnDisk(root);
+        return Paths::IsInside(fullPath, root) && IsOnDisk(root);
       })) {
     m_lastFromDisk = fullPath;
   }

@@ -202,7 +202,7 @@ bool UpdateManager::SetAside(const std::string& fullPath, std::string_view reaso
   std::vector<std::string>& roots = FileUtils::Instance().SearchPathArray()->items;
   for (const std::string& folder : {FullZipUpdatePath(), FullUpdatePath()}) {
     const auto root = std::ranges::find(roots, folder);
-    if (root == roots.end() || !fullPath.starts_with(folder + "/")) continue;
+    if (root == roots.end() || !Paths::IsInside(fullPath, folder)) continue;
     Log::Warning("The update {} counts as version 0: {}", folder, reason);
     roots.erase(root);
     FileUtils::Instance().PurgeCachedEntries();

@@ -47,6 +47,10 @@ std::string Below(std::string_view subPath, std::string_view folder) {
   return relative;
 }
 
+bool IsInside(std::string_view path, std::string_view folder) {
+  return path.size() > folder.size() && path[folder.size()] == '/' && path.starts_with(folder);
+}
+
 std::string_view Name(std::string_view name) {
   if (Whole(name).empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) {
     Fail("\"{}\" is no plain file name", name);

@@ -27,6 +27,9 @@ bool StaysBelow(std::string_view subPath);
 /// itself; a final "/" stays. A failure when it does not stay below its folder, which the message calls `folder`.
 std::string Below(std::string_view subPath, std::string_view folder = "its folder");
 
+/// Whether the full path `path` names something inside `folder`, as both are written: below it, not the folder itself.
+bool IsInside(std::string_view path, std::string_view folder);
+
 /// `name` itself; a failure unless it is a plain file name: not empty, "." or "..", and free of "/", backslashes and
 /// zero bytes.
 std::string_view Name(std::string_view name);
